@@ -1,0 +1,306 @@
+// The panel's behaviour: creation and placement, the popup menu, the gauge
+// commands, the buttons, dragging, collapsing with the focus, destruction.
+#include "panel/PanelWindow.h"
+
+#include "app/DialogRunner.h"
+#include "app/SettingsFile.h"
+#include "platform/FileManager.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kButtonCount = 6;
+constexpr int kButtonTop = 4;
+constexpr int kButtonBottom = 25;
+constexpr int kButtonSize = 22;
+constexpr int kButtonPitch = 23;
+
+int ButtonLeft(int index) { return 3 + kButtonPitch * (index - 1); }
+
+struct MenuItem {
+  int id;  // 0: separator
+  const char* text;
+};
+
+constexpr MenuItem kPopupMenu[] = {
+    {PanelWindow::kCmFreeMemory, "Free memory"},
+    {PanelWindow::kCmFreeDisk, "Free disk"},
+    {PanelWindow::kCmFreeSysRes, "Free sys res"},
+    {PanelWindow::kCmDateTime, "Date and time"},
+    {PanelWindow::kCmBarGraph, "Bar-graph"},
+    {0, nullptr},
+    {PanelWindow::kCmActiveModules, "Active modules"},
+    {PanelWindow::kCmActiveTasks, "Active tasks"},
+    {PanelWindow::kCmDefinedClasses, "Defined classes"},
+    {0, nullptr},
+    {PanelWindow::kCmPanel, "Panel"},
+    {0, nullptr},
+    {PanelWindow::kCmClose, "Close"},
+};
+
+struct GaugeCommand {
+  int command;
+  GaugeMode mode;
+};
+
+constexpr GaugeCommand kGaugeCommands[] = {
+    {PanelWindow::kCmFreeMemory, GaugeMode::FreeMemory}, {PanelWindow::kCmFreeDisk, GaugeMode::FreeDisk},
+    {PanelWindow::kCmFreeSysRes, GaugeMode::FreeSysRes}, {PanelWindow::kCmDateTime, GaugeMode::DateTime},
+    {PanelWindow::kCmBarGraph, GaugeMode::BarGraph},
+};
+
+POINT PointOf(LPARAM lParam) {
+  return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+}  // namespace
+
+const OnMessage<PanelWindow> PanelWindow::kMessages[] = {
+    {WM_TIMER, &PanelWindow::WmTimer},
+    {WM_PAINT, &PanelWindow::WmPaint},
+    {WM_RBUTTONDOWN, &PanelWindow::WmRButtonDown},
+    {WM_LBUTTONDOWN, &PanelWindow::WmLButtonDown},
+    {WM_MOUSEMOVE, &PanelWindow::WmMouseMove},
+    {WM_LBUTTONUP, &PanelWindow::WmLButtonUp},
+    {WM_SETFOCUS, &PanelWindow::WmSetFocus},
+    {WM_KILLFOCUS, &PanelWindow::WmKillFocus},
+    {WM_SYSKEYDOWN, &PanelWindow::WmSysKey},
+    {WM_SYSKEYUP, &PanelWindow::WmSysKey},
+    {WM_DESTROY, &PanelWindow::WmDestroy},
+};
+
+const OnCommand<PanelWindow> PanelWindow::kCommands[] = {
+    {kCmClose, kAnyNotification, &PanelWindow::CmClose},
+    {kCmFreeMemory, kAnyNotification, &PanelWindow::CmGauge},
+    {kCmFreeDisk, kAnyNotification, &PanelWindow::CmGauge},
+    {kCmFreeSysRes, kAnyNotification, &PanelWindow::CmGauge},
+    {kCmDateTime, kAnyNotification, &PanelWindow::CmGauge},
+    {kCmBarGraph, kAnyNotification, &PanelWindow::CmGauge},
+    // The lists (108 to 110) and the Control Panel (111) are attached here
+    // as they are built.
+};
+
+bool PanelWindow::Dispatch(const Message& message, LRESULT& result) {
+  return DispatchByTable<PanelWindow>(*this, kMessages, kCommands, message, result);
+}
+
+PanelWindow::PanelWindow(SystemMeasures& system) : system_(system) {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  panelBitmap_.Reset(LoadBitmapA(instance, "QV_PANEL"));
+  barsBitmap_.Reset(LoadBitmapA(instance, "BARS"));
+  maxRam_ = SettingsFile::ReadInt("Panel", "MaxRAM", 3072);
+  maxDisk_ = SettingsFile::ReadInt("Panel", "MaxDisk", 4096);
+}
+
+PanelWindow::~PanelWindow() = default;
+
+bool PanelWindow::Create() {
+  WNDCLASSEXA windowClass{sizeof windowClass};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_SAVEBITS;
+  windowClass.lpfnWndProc = &Window::WindowProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hIcon = LoadIconA(windowClass.hInstance, "ICON");
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kClassName;
+  RegisterWindowClass(windowClass);
+
+  if (!Window::Create(kClassName, kTitle, WS_POPUP | WS_BORDER | WS_SYSMENU, 0, 0, 0, kWidth, kHeight,
+                      nullptr)) {
+    return false;
+  }
+  SetUp();
+  return true;
+}
+
+void PanelWindow::SetUp() {
+  HCURSOR previousCursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+
+  redrawPending_ = true;
+  gaugeMode_ = GaugeMode::FreeMemory;
+  autoCycle_ = true;
+  cycleCounter_ = 1;
+
+  RECT frame;
+  GetWindowRect(Handle(), &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  int x = screenWidth - width;
+  int y = GetSystemMetrics(SM_CYSCREEN) - height;
+  if (SettingsFile::ReadInt("Panel", "UpCorner", 0) == 1) {
+    x = screenWidth - width - 2 * GetSystemMetrics(SM_CYCAPTION);
+    y = 0;
+  }
+  SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+  timerRunning_ = SetTimer(Handle(), kTimerId, kTimerPeriod, nullptr) != 0;
+  busy_ = false;
+  BuildPopupMenu();
+  SetCursor(previousCursor);
+
+  if (SettingsFile::ReadInt("Panel", "SelectBars", 0) != 0) {
+    CmGauge(Command{kCmBarGraph, 0, nullptr});
+  }
+}
+
+void PanelWindow::BuildPopupMenu() {
+  popupMenu_.Reset(CreatePopupMenu());
+  for (const MenuItem& item : kPopupMenu) {
+    if (item.text) {
+      AppendMenuA(popupMenu_, MF_STRING, item.id, item.text);
+    } else {
+      AppendMenuA(popupMenu_, MF_SEPARATOR, 0, nullptr);
+    }
+  }
+}
+
+LRESULT PanelWindow::WmTimer(const Message&) {
+  OnTimerTick();
+  return 0;
+}
+
+LRESULT PanelWindow::WmPaint(const Message&) {
+  PaintDC dc(Handle());
+  PaintPanel(dc);
+  return 0;
+}
+
+LRESULT PanelWindow::WmRButtonDown(const Message& message) {
+  POINT point = PointOf(message.lParam);
+  ClientToScreen(Handle(), &point);
+  busy_ = true;
+  TrackPopupMenu(popupMenu_, 0, point.x, point.y, 0, Handle(), nullptr);
+  busy_ = false;
+  return 0;
+}
+
+void PanelWindow::CmGauge(const Command& command) {
+  for (const GaugeCommand& gauge : kGaugeCommands) {
+    if (gauge.command != command.id) {
+      CheckMenuItem(popupMenu_, gauge.command, MF_BYCOMMAND | MF_UNCHECKED);
+      continue;
+    }
+    const bool wasChecked = (GetMenuState(popupMenu_, gauge.command, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    CheckMenuItem(popupMenu_, gauge.command, MF_BYCOMMAND | (wasChecked ? MF_UNCHECKED : MF_CHECKED));
+    // A checked gauge stays; choosing it again returns to the cycle.
+    autoCycle_ = wasChecked;
+    gaugeMode_ = gauge.mode;
+  }
+  redrawPending_ = true;
+  cycleCounter_ = 0;
+}
+
+void PanelWindow::CmClose(const Command&) { PostMessageA(Handle(), WM_CLOSE, 0, 0); }
+
+INT_PTR PanelWindow::RunModalFromPanel(std::unique_ptr<Dialog> dialog) {
+  busy_ = true;
+  // Let the dialog come above the panel; the next tick puts the panel back.
+  SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  const INT_PTR result = RunModalDialog(std::move(dialog), Handle());
+  busy_ = false;
+  return result;
+}
+
+int PanelWindow::HitTestButton(int x, int y) {
+  const short sx = static_cast<short>(x);
+  const short sy = static_cast<short>(y);
+  if (sy < kButtonTop || sy > kButtonBottom) return 0;
+  for (int index = 1; index <= kButtonCount; ++index) {
+    const int left = ButtonLeft(index);
+    if (sx >= left && sx <= left + kButtonSize - 1) return index;
+  }
+  return 0;
+}
+
+void PanelWindow::RunButtonAction(int button) {
+  // 1 the program launcher, 2 printer setup, 3 the font manager, 5 the
+  // screen capture and 6 the About box are attached here as they are built.
+  switch (button) {
+    case 4:
+      StartFileManager();
+      break;
+    default:
+      break;
+  }
+}
+
+LRESULT PanelWindow::WmLButtonDown(const Message& message) {
+  const POINT point = PointOf(message.lParam);
+  const int button = HitTestButton(point.x, point.y);
+  if (button == 0) {
+    // Anywhere outside the buttons the panel moves as if by its caption.
+    POINT screen = point;
+    ClientToScreen(Handle(), &screen);
+    return DefWindowProcA(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(screen.x, screen.y));
+  }
+  buttonTracking_ = true;
+  SetCapture(Handle());
+  DrawButtonFace(button, true);
+  trackedButton_ = button;
+  trackedButtonDown_ = true;
+  return 0;
+}
+
+LRESULT PanelWindow::WmMouseMove(const Message& message) {
+  if (!buttonTracking_) return 0;
+  const POINT point = PointOf(message.lParam);
+  const int button = HitTestButton(point.x, point.y);
+  if (button == trackedButton_ && !trackedButtonDown_) {
+    DrawButtonFace(trackedButton_, true);
+    trackedButtonDown_ = true;
+  } else if (button != trackedButton_ && trackedButtonDown_) {
+    trackedButtonDown_ = false;
+    DrawButtonFace(trackedButton_, false);
+  }
+  return 0;
+}
+
+LRESULT PanelWindow::WmLButtonUp(const Message& message) {
+  if (!buttonTracking_) return 0;
+  const POINT point = PointOf(message.lParam);
+  const int button = HitTestButton(point.x, point.y);
+  if (trackedButtonDown_) DrawButtonFace(trackedButton_, false);
+  trackedButtonDown_ = false;
+  buttonTracking_ = false;
+  ReleaseCapture();
+  if (button == trackedButton_) RunButtonAction(button);
+  return 0;
+}
+
+LRESULT PanelWindow::WmSetFocus(const Message& message) {
+  const LRESULT result = CallDefault(message);
+  SetCollapsed(false);
+  return result;
+}
+
+LRESULT PanelWindow::WmKillFocus(const Message& message) {
+  const LRESULT result = CallDefault(message);
+  SetCollapsed(true);
+  return result;
+}
+
+// Alt+F4 and the other system keys do nothing: "Close" ends the program.
+LRESULT PanelWindow::WmSysKey(const Message&) { return 0; }
+
+void PanelWindow::SetCollapsed(bool state) {
+  if (state == collapsed_) return;
+  RECT frame;
+  GetWindowRect(Handle(), &frame);
+  frame.left += state ? kCollapseShift : -kCollapseShift;
+  collapsed_ = state;
+  SetWindowPos(Handle(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT PanelWindow::WmDestroy(const Message&) {
+  if (timerRunning_) KillTimer(Handle(), kTimerId);
+  timerRunning_ = false;
+  popupMenu_.Reset();
+  panelBitmap_.Reset();
+  barsBitmap_.Reset();
+  if (isMainWindow_) PostQuitMessage(0);
+  return 0;
+}
+
+}  // namespace qv

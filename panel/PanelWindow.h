@@ -1,0 +1,144 @@
+// The panel: a captionless 308 x 32 strip above all other windows, six
+// picture buttons on the left and a black well on the right showing one gauge
+// at a time. Sampling, drawing and behaviour live in their own files:
+// ResourceSampling.cpp, PanelDrawing.cpp and PanelWindow.cpp.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "panel/GaugeText.h"
+#include "platform/GdiHolders.h"
+#include "platform/SystemMeasures.h"
+#include "platform/WindowObject.h"
+
+namespace qv {
+
+// The three values a gauge was last drawn from.
+struct GaugeValues {
+  int64_t value1 = 0;
+  int64_t value2 = 0;
+  int64_t value3 = 0;
+  bool operator==(const GaugeValues&) const = default;
+};
+
+class PanelWindow : public Window {
+ public:
+  static constexpr const char* kClassName = "QV-MEMINFO1";
+  static constexpr const char* kTitle = "QV-Panel";
+  static constexpr int kWidth = 308;
+  static constexpr int kHeight = 32;
+  static constexpr int kCollapseShift = 140;
+  static constexpr UINT_PTR kTimerId = 1;
+  static constexpr UINT kTimerPeriod = 500;
+
+  // Menu commands.
+  enum : int {
+    kCmClose = 100,
+    kCmFreeMemory = 101,
+    kCmFreeDisk = 102,
+    kCmFreeSysRes = 103,
+    kCmDateTime = 104,
+    kCmActiveModules = 108,
+    kCmDefinedClasses = 109,
+    kCmActiveTasks = 110,
+    kCmPanel = 111,
+    kCmBarGraph = 112,
+  };
+
+  explicit PanelWindow(SystemMeasures& system = LiveSystem());
+  ~PanelWindow() override;
+
+  // Creates and sets up the window, not yet shown; false when it could not
+  // be made.
+  bool Create();
+  // The main window's destruction ends the program's message loop.
+  void SetMainWindow(bool isMain) { isMainWindow_ = isMain; }
+
+  // Sampling: the timer handler.
+  void OnTimerTick();
+
+  // Drawing, in panel coordinates (shifted while collapsed).
+  void PaintPanel(HDC dc);
+  void DrawGaugeText(HDC dc, const std::string& text);
+  void DrawBarGraph(HDC dc);
+  void DrawBar(HDC dc, int64_t value, int64_t fullScale, int row);
+  void DrawButtonFace(int index, bool pressed);
+
+  // Behaviour.
+  static int HitTestButton(int x, int y);
+  void SetCollapsed(bool state);
+  // busy and not topmost around a modal dialog; answers its end code.
+  INT_PTR RunModalFromPanel(std::unique_ptr<Dialog> dialog);
+
+  // State, for the parts of the program that look at it.
+  GaugeMode Mode() const { return gaugeMode_; }
+  const GaugeValues& Values() const { return values_; }
+  bool RedrawPending() const { return redrawPending_; }
+  bool Busy() const { return busy_; }
+  bool AutoCycle() const { return autoCycle_; }
+  unsigned CycleCounter() const { return cycleCounter_; }
+  bool Collapsed() const { return collapsed_; }
+  HMENU PopupMenu() const { return popupMenu_; }
+  int64_t MaxRam() const { return maxRam_; }
+  int64_t MaxDisk() const { return maxDisk_; }
+
+ protected:
+  bool Dispatch(const Message& message, LRESULT& result) override;
+
+ private:
+  static const OnMessage<PanelWindow> kMessages[];
+  static const OnCommand<PanelWindow> kCommands[];
+
+  void SetUp();
+  void BuildPopupMenu();
+  void KeepOnTop();
+  GaugeValues Sample(std::string& dateTimeText);
+  std::string GaugeTextFromValues();
+  void RunButtonAction(int button);
+  void CopyFromPicture(HDC dc, HBITMAP picture, int x, int y, int width, int height, int sourceX,
+                       int sourceY);
+
+  LRESULT WmTimer(const Message&);
+  LRESULT WmPaint(const Message&);
+  LRESULT WmRButtonDown(const Message&);
+  LRESULT WmLButtonDown(const Message&);
+  LRESULT WmMouseMove(const Message&);
+  LRESULT WmLButtonUp(const Message&);
+  LRESULT WmSetFocus(const Message&);
+  LRESULT WmKillFocus(const Message&);
+  LRESULT WmSysKey(const Message&);
+  LRESULT WmDestroy(const Message&);
+  void CmClose(const Command&);
+  void CmGauge(const Command&);
+
+  SystemMeasures& system_;
+  bool isMainWindow_ = false;
+
+  // Gauges.
+  GaugeMode gaugeMode_ = GaugeMode::FreeMemory;
+  GaugeValues values_;
+  bool redrawPending_ = true;
+  bool autoCycle_ = true;
+  unsigned cycleCounter_ = 1;
+  int64_t maxRam_ = 3072;
+  int64_t maxDisk_ = 4096;
+
+  // Window.
+  bool busy_ = false;
+  bool collapsed_ = false;
+  OwnedMenu popupMenu_;
+  Bitmap panelBitmap_;
+  Bitmap barsBitmap_;
+  bool timerRunning_ = false;
+
+  // Button tracking.
+  bool buttonTracking_ = false;
+  int trackedButton_ = 0;
+  bool trackedButtonDown_ = false;
+};
+
+}  // namespace qv

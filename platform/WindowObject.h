@@ -1,0 +1,149 @@
+// Window objects: a C++ object bound to each window or dialog for the
+// window's life. Messages, menu commands and control notifications reach
+// handler methods through per-class tables:
+//
+//   const OnMessage<PanelWindow> PanelWindow::kMessages[] = {
+//       {WM_TIMER, &PanelWindow::OnTimer}, ...};
+//   const OnCommand<PanelWindow> PanelWindow::kCommands[] = {
+//       {100, kAnyNotification, &PanelWindow::CmClose}, ...};
+//
+// A message with a handler never reaches the default processing unless the
+// handler asks for it (CallDefault); a handler that does nothing swallows it.
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <string>
+
+namespace qv {
+
+struct Message {
+  HWND window;
+  UINT id;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+// A WM_COMMAND taken apart: menu command or control notification.
+struct Command {
+  int id;
+  int notification;
+  HWND control;
+};
+
+constexpr int kAnyNotification = -1;
+
+template <class T>
+struct OnMessage {
+  UINT message;
+  LRESULT (T::*handler)(const Message&);
+};
+
+template <class T>
+struct OnCommand {
+  int id;
+  int notification;  // kAnyNotification matches every notification and menu commands
+  void (T::*handler)(const Command&);
+};
+
+class WindowObject {
+ public:
+  WindowObject() = default;
+  virtual ~WindowObject();
+  WindowObject(const WindowObject&) = delete;
+  WindowObject& operator=(const WindowObject&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  // 0 when the object can be used; a negative status when making it failed.
+  int Status() const { return status_; }
+  void SetStatus(int status) { status_ = status; }
+  // A modeless window's object is deleted when its window is destroyed.
+  void DeleteWithWindow() { deleteWithWindow_ = true; }
+  // The object bound to a window of this program, or null.
+  static WindowObject* FromHandle(HWND window);
+
+ protected:
+  // Finds the handler for a message in the tables; true when one ran.
+  virtual bool Dispatch(const Message& message, LRESULT& result) = 0;
+  // What the platform does with a message no handler takes.
+  virtual LRESULT CallDefault(const Message& message) = 0;
+
+  template <class T>
+  static bool DispatchByTable(T& self, std::span<const OnMessage<T>> messages,
+                              std::span<const OnCommand<T>> commands, const Message& message,
+                              LRESULT& result) {
+    if (message.id == WM_COMMAND) {
+      const int id = LOWORD(message.wParam);
+      const int notification = HIWORD(message.wParam);
+      for (const auto& entry : commands) {
+        if (entry.id == id && (entry.notification == kAnyNotification || entry.notification == notification)) {
+          (self.*entry.handler)(Command{id, notification, reinterpret_cast<HWND>(message.lParam)});
+          result = 0;
+          return true;
+        }
+      }
+    }
+    for (const auto& entry : messages) {
+      if (entry.message == message.id) {
+        result = (self.*entry.handler)(message);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void Bind(HWND window);
+  void Unbind();
+  bool DeletesWithWindow() const { return deleteWithWindow_; }
+
+  static constexpr const char* kObjectProperty = "QV.WindowObject";
+
+ private:
+  HWND hwnd_ = nullptr;
+  int status_ = 0;
+  bool deleteWithWindow_ = false;
+};
+
+// Registers a window class of this program once; later calls return at once.
+bool RegisterWindowClass(const WNDCLASSEXA& windowClass);
+
+// A window of a class that this program registers.
+class Window : public WindowObject {
+ public:
+  // Creates the window; false (and status -1) when it could not be made.
+  bool Create(const char* className, const char* title, DWORD style, DWORD exStyle, int x, int y,
+              int width, int height, HWND parent, HMENU menu = nullptr);
+  // The window procedure for every class this program registers.
+  static LRESULT CALLBACK WindowProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
+
+ protected:
+  LRESULT CallDefault(const Message& message) override;
+};
+
+// A dialog from a template. Run modally or made modeless by the application.
+class Dialog : public WindowObject {
+ public:
+  explicit Dialog(const char* templateName) : templateName_(templateName) {}
+  const char* TemplateName() const { return templateName_.c_str(); }
+  void SetModal(bool modal) { modal_ = modal; }
+
+  // The dialog procedure for every dialog object; the object comes as the
+  // creation parameter.
+  static INT_PTR CALLBACK DialogProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
+
+  // Ends a modal dialog with the result, or destroys a modeless one.
+  void CloseDialog(int result);
+
+ protected:
+  // For a dialog the default processing is the dialog manager's own, which
+  // runs after the dialog procedure; only OK and Cancel get the usual
+  // closing here.
+  LRESULT CallDefault(const Message& message) override;
+
+ private:
+  std::string templateName_;
+  bool modal_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,119 @@
+#include "app/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/PanelFont.h"
+#include "tests/support/TestSettings.h"
+
+namespace {
+
+using qv::SettingsFile;
+using qvtest::ReadSettingsFile;
+using qvtest::WriteSettingsFile;
+
+// The file's entries in order, as "[Section]" and "key=value" lines.
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  qvtest::SettingsRestorer restorer_;
+};
+
+TEST_F(SettingsFileTest, NoFileGetsTheDefaultsInOrder) {
+  WriteSettingsFile(std::nullopt);
+  SettingsFile::EnsureDefaults();
+  const auto bytes = ReadSettingsFile();
+  ASSERT_TRUE(bytes.has_value());
+  const std::vector<std::string> expected = {
+      "[Panel]",
+      "UpCorner=0",
+      "Font=DorvanArial",
+      "Bold=0",
+      "Italics=0",
+      "MaxRAM=3072",
+      "MaxDisk=4096",
+      "SelectBars=0",
+      "[Apps]",
+      "App01=Print Manager,PRINTMAN.EXE",
+      "App02=Notepad,NOTEPAD.EXE",
+      "App03=Character map,CHARMAP.EXE",
+      "App04=DOS prompt,DOSPRMPT.PIF",
+  };
+  EXPECT_EQ(Lines(*bytes), expected);
+}
+
+TEST_F(SettingsFileTest, AnyPanelKeyLeavesTheFileUntouched) {
+  const std::string original = "[Panel]\r\nSomethingElse=7\r\n[Apps]\r\nApp01=Mine,MINE.EXE\r\n";
+  WriteSettingsFile(original);
+  SettingsFile::EnsureDefaults();
+  EXPECT_EQ(ReadSettingsFile(), original);
+  // Each reader then falls back to its own default.
+  EXPECT_EQ(SettingsFile::ReadInt("Panel", "MaxRAM", 3072), 3072u);
+}
+
+TEST_F(SettingsFileTest, EditedAppsWithoutPanelGetTheFirstFourOverwritten) {
+  WriteSettingsFile(
+      "[Apps]\r\nApp01=Editor,EDIT.EXE\r\nApp02=Calc,CALC.EXE\r\nApp05=Clock,CLOCK.EXE\r\n"
+      "App06=Paint,PBRUSH.EXE\r\n");
+  SettingsFile::EnsureDefaults();
+  char value[100];
+  SettingsFile::ReadText("Apps", "App01", "", value, sizeof value);
+  EXPECT_STREQ(value, "Print Manager,PRINTMAN.EXE");
+  SettingsFile::ReadText("Apps", "App04", "", value, sizeof value);
+  EXPECT_STREQ(value, "DOS prompt,DOSPRMPT.PIF");
+  SettingsFile::ReadText("Apps", "App05", "", value, sizeof value);
+  EXPECT_STREQ(value, "Clock,CLOCK.EXE");
+  SettingsFile::ReadText("Apps", "App06", "", value, sizeof value);
+  EXPECT_STREQ(value, "Paint,PBRUSH.EXE");
+  SettingsFile::ReadText("Panel", "Font", "", value, sizeof value);
+  EXPECT_STREQ(value, "DorvanArial");
+}
+
+TEST_F(SettingsFileTest, PanelFontReadsBoldItalicsAndFaceName) {
+  struct Case {
+    const char* panel;
+    const char* face;
+    bool bold;
+    bool italic;
+  };
+  const std::string face38(38, 'x');
+  const std::string face39 = std::string(38, 'y') + "Z";
+  const Case cases[] = {
+      {"Bold=2\r\nItalics=0\r\n", "DorvanArial", true, false},
+      {"Bold=0\r\nItalics=1\r\nFont=Courier New\r\n", "Courier New", false, true},
+      {"Bold=-1\r\n", "DorvanArial", true, false},
+  };
+  for (const Case& c : cases) {
+    WriteSettingsFile(std::string("[Panel]\r\n") + c.panel);
+    qv::PanelFont font;
+    font.Load();
+    EXPECT_STREQ(font.faceName, c.face) << c.panel;
+    EXPECT_EQ(font.bold, c.bold) << c.panel;
+    EXPECT_EQ(font.italic, c.italic) << c.panel;
+  }
+
+  WriteSettingsFile("[Panel]\r\nFont=" + face38 + "\r\n");
+  qv::PanelFont whole;
+  whole.Load();
+  EXPECT_EQ(std::string(whole.faceName), face38);
+
+  WriteSettingsFile("[Panel]\r\nFont=" + face39 + "\r\n");
+  qv::PanelFont cut;
+  cut.Load();
+  EXPECT_EQ(std::string(cut.faceName), std::string(38, 'y'));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The built program started from outside: the settings it writes, the second
+// instance, the missing title library answered Yes and No, and closing.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/PanelApplication.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/TestSettings.h"
+
+namespace {
+
+using qvtest::WindowText;
+
+class Program {
+ public:
+  explicit Program(const std::string& path) {
+    STARTUPINFOA startup{sizeof startup};
+    std::string commandLine = "\"" + path + "\"";
+    started_ = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                              &startup, &process_) != FALSE;
+  }
+  ~Program() {
+    if (!started_) return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(process_.hProcess, 99);
+      WaitForSingleObject(process_.hProcess, 5000);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  bool Started() const { return started_; }
+  DWORD Id() const { return process_.dwProcessId; }
+  // The exit code, or STILL_ACTIVE when it did not end in time.
+  DWORD WaitForExit(DWORD milliseconds = 20000) {
+    WaitForSingleObject(process_.hProcess, milliseconds);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+  }
+
+ private:
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+};
+
+struct WindowSearch {
+  DWORD processId;
+  std::string className;
+  std::string caption;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char className[64] = "";
+  GetClassNameA(window, className, sizeof className);
+  if ((search->processId == 0 || owner == search->processId) && IsWindowVisible(window) &&
+      (search->className.empty() || search->className == className) &&
+      (search->caption.empty() || search->caption == WindowText(window))) {
+    search->found.push_back(window);
+  }
+  return TRUE;
+}
+
+std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className, const std::string& caption = "") {
+  WindowSearch search{processId, className, caption, {}};
+  EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND WaitForWindow(DWORD processId, const std::string& className, const std::string& caption = "") {
+  for (int i = 0; i < 400; ++i) {
+    auto windows = TopLevelWindows(processId, className, caption);
+    if (!windows.empty()) return windows.front();
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+std::string TemporaryFolder(const char* name) {
+  char path[MAX_PATH];
+  GetTempPathA(sizeof path, path);
+  std::string folder = std::string(path) + name;
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return folder;
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  qvtest::SettingsRestorer restorer_;
+  const std::string program_ = qv::ProgramDirectoryFile("QVPANEL.EXE");
+};
+
+TEST_F(StartupTest, FirstStartWritesDefaultsShowsThePanelAndRefusesASecondInstance) {
+  qvtest::WriteSettingsFile(std::nullopt);
+  Program first(program_);
+  ASSERT_TRUE(first.Started());
+  HWND panel = WaitForWindow(first.Id(), "QV-MEMINFO1");
+  ASSERT_NE(panel, nullptr);
+
+  EXPECT_EQ(WindowText(panel), "QV-Panel");
+  RECT frame;
+  GetWindowRect(panel, &frame);
+  EXPECT_EQ(frame.right - frame.left, 308);
+  EXPECT_EQ(frame.bottom - frame.top, 32);
+  const LONG style = GetWindowLongA(panel, GWL_STYLE);
+  EXPECT_EQ(style & (WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION), WS_POPUP | WS_BORDER | WS_SYSMENU);
+
+  const auto settings = qvtest::ReadSettingsFile();
+  ASSERT_TRUE(settings.has_value());
+  EXPECT_NE(settings->find("[Panel]"), std::string::npos);
+  EXPECT_NE(settings->find("App04=DOS prompt,DOSPRMPT.PIF"), std::string::npos);
+
+  Program second(program_);
+  ASSERT_TRUE(second.Started());
+  EXPECT_EQ(second.WaitForExit(), 0u);
+  EXPECT_EQ(TopLevelWindows(0, "QV-MEMINFO1").size(), 1u);
+
+  // "Close" ends the program normally.
+  PostMessageA(panel, WM_COMMAND, 100, 0);
+  EXPECT_EQ(first.WaitForExit(), 0u);
+}
+
+TEST_F(StartupTest, SystemCloseAndAltF4) {
+  Program program(program_);
+  HWND panel = WaitForWindow(program.Id(), "QV-MEMINFO1");
+  ASSERT_NE(panel, nullptr);
+  // System keys are swallowed: Alt+F4 does not close the panel.
+  SendMessageA(panel, WM_SYSKEYDOWN, VK_F4, 1 << 29);
+  SendMessageA(panel, WM_SYSKEYUP, VK_F4, (1 << 29) | (3u << 30));
+  EXPECT_EQ(program.WaitForExit(300), STILL_ACTIVE);
+  PostMessageA(panel, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// The program copied without RODA.DLL: the status error box, then the exit
+// code that the answer gives.
+TEST_F(StartupTest, MissingTitleLibraryAnsweredNoAndYes) {
+  const std::string folder = TemporaryFolder("qv-no-title-library");
+  const std::string copy = folder + "\\QVPANEL.EXE";
+  ASSERT_TRUE(CopyFileA(program_.c_str(), copy.c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA(qv::ProgramDirectoryFile("BWCC.DLL").c_str(), (folder + "\\BWCC.DLL").c_str(), FALSE));
+
+  struct Case {
+    int answer;
+    DWORD exitCode;
+  };
+  for (const Case c : {Case{IDNO, 1}, Case{IDYES, 0}}) {
+    Program program(copy);
+    ASSERT_TRUE(program.Started());
+    HWND box = WaitForWindow(program.Id(), "", "Application Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(qvtest::ControlText(box, 0xFFFF), "Error code = 1. Continue?");
+    EXPECT_TRUE(TopLevelWindows(program.Id(), "QV-MEMINFO1").empty());
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(c.answer, BN_CLICKED), 0);
+    EXPECT_EQ(program.WaitForExit(), c.exitCode) << "answer " << c.answer;
+  }
+  DeleteFileA(copy.c_str());
+  DeleteFileA((folder + "\\BWCC.DLL").c_str());
+  RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+// Provisional.
+#include <windows.h>
+BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
