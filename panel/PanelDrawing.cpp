@@ -49,6 +49,8 @@ class CollapseShift {
   POINT previous_{};
 };
 
+}  // namespace
+
 LOGFONTA GaugeLogFont(const PanelFont& panelFont) {
   LOGFONTA font{};
   font.lfHeight = 15;
@@ -59,8 +61,6 @@ LOGFONTA GaugeLogFont(const PanelFont& panelFont) {
   std::strncpy(font.lfFaceName, panelFont.faceName, LF_FACESIZE - 1);
   return font;
 }
-
-}  // namespace
 
 void PanelWindow::CopyFromPicture(HDC dc, HBITMAP picture, int x, int y, int width, int height,
                                   int sourceX, int sourceY) {
@@ -127,7 +127,7 @@ void PanelWindow::DrawBar(HDC dc, int64_t value, int64_t fullScale, int row) {
   if (length != kBarFullLength) {
     Pen pen(CreatePen(PS_SOLID, 1, kBarEmpty));
     Selection selected(dc, pen);
-    drawRows(kBarLeft + length, kBarLeft + kBarFullLength + 1);
+    drawRows(kBarLeft + length, kBarLeft + kBarFullLength);
   }
 }
 

@@ -17,6 +17,12 @@
 
 namespace qv {
 
+struct PanelFont;
+
+// The gauge text's font: 15 pixels, TrueType preferred, the face cut to the
+// 31 characters a LOGFONT holds.
+LOGFONTA GaugeLogFont(const PanelFont& panelFont);
+
 // The three values a gauge was last drawn from.
 struct GaugeValues {
   int64_t value1 = 0;
@@ -89,6 +95,9 @@ class PanelWindow : public Window {
  protected:
   bool Dispatch(const Message& message, LRESULT& result) override;
 
+  // What a panel button opens; runs on a release over the pressed button.
+  virtual void RunButtonAction(int button);
+
  private:
   static const OnMessage<PanelWindow> kMessages[];
   static const OnCommand<PanelWindow> kCommands[];
@@ -98,7 +107,6 @@ class PanelWindow : public Window {
   void KeepOnTop();
   GaugeValues Sample(std::string& dateTimeText);
   std::string GaugeTextFromValues();
-  void RunButtonAction(int button);
   void CopyFromPicture(HDC dc, HBITMAP picture, int x, int y, int width, int height, int sourceX,
                        int sourceY);
 

@@ -1,6 +1,7 @@
 #include "tests/support/DialogDriver.h"
 
 #include <deque>
+#include <map>
 #include <utility>
 
 namespace qvtest {
@@ -72,6 +73,28 @@ std::string WindowText(HWND window) {
 }
 
 std::string ControlText(HWND dialog, int id) { return WindowText(GetDlgItem(dialog, id)); }
+
+namespace {
+
+std::map<UINT_PTR, std::function<void()>>& LoopActions() {
+  static std::map<UINT_PTR, std::function<void()>> actions;
+  return actions;
+}
+
+void CALLBACK RunLoopAction(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  auto found = LoopActions().find(id);
+  if (found == LoopActions().end()) return;
+  auto action = std::move(found->second);
+  LoopActions().erase(found);
+  action();
+}
+
+}  // namespace
+
+void RunInsideLoop(std::function<void()> action, UINT delay) {
+  LoopActions()[SetTimer(nullptr, 0, delay, &RunLoopAction)] = std::move(action);
+}
 
 void PumpMessages(DWORD milliseconds) {
   const DWORD start = GetTickCount();

@@ -34,6 +34,10 @@ void PressButton(HWND dialog, int id);
 std::string ControlText(HWND dialog, int id);
 std::string WindowText(HWND window);
 
+// Runs the action once from a thread timer, that is from inside whatever
+// message loop this thread runs next (a popup menu's, a dialog's).
+void RunInsideLoop(std::function<void()> action, UINT delay = 50);
+
 // Pumps this thread's messages for about the given time.
 void PumpMessages(DWORD milliseconds);
 
