@@ -58,7 +58,8 @@ LOGFONTA GaugeLogFont(const PanelFont& panelFont) {
   font.lfWeight = panelFont.bold ? FW_BOLD : FW_NORMAL;
   font.lfItalic = panelFont.italic ? 1 : 0;
   // The settings may hold up to 38 characters; a face name holds 31.
-  std::strncpy(font.lfFaceName, panelFont.faceName, LF_FACESIZE - 1);
+  const size_t length = strnlen(panelFont.faceName, LF_FACESIZE - 1);
+  std::memcpy(font.lfFaceName, panelFont.faceName, length);
   return font;
 }
 

@@ -89,6 +89,8 @@ class PanelWindow : public Window {
   unsigned CycleCounter() const { return cycleCounter_; }
   bool Collapsed() const { return collapsed_; }
   HMENU PopupMenu() const { return popupMenu_; }
+  // How many times a tick has drawn the gauge since the panel was made.
+  unsigned long GaugeDraws() const { return gaugeDraws_; }
   int64_t MaxRam() const { return maxRam_; }
   int64_t MaxDisk() const { return maxDisk_; }
 
@@ -130,6 +132,7 @@ class PanelWindow : public Window {
   GaugeMode gaugeMode_ = GaugeMode::FreeMemory;
   GaugeValues values_;
   bool redrawPending_ = true;
+  unsigned long gaugeDraws_ = 0;
   bool autoCycle_ = true;
   unsigned cycleCounter_ = 1;
   int64_t maxRam_ = 3072;

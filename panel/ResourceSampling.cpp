@@ -23,6 +23,7 @@ void PanelWindow::OnTimerTick() {
     values_ = sample;
     redrawPending_ = false;
     if (gaugeMode_ != GaugeMode::DateTime) text = GaugeTextFromValues();
+    ++gaugeDraws_;
     WindowDC dc(Handle());
     if (gaugeMode_ == GaugeMode::BarGraph) {
       DrawBarGraph(dc);
@@ -38,6 +39,9 @@ void PanelWindow::OnTimerTick() {
 }
 
 void PanelWindow::KeepOnTop() {
+  // Already topmost with nothing above it: the call would change nothing and
+  // costs most of a tick under Wine.
+  if ((GetWindowLongA(Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) && !GetWindow(Handle(), GW_HWNDPREV)) return;
   SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

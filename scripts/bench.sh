@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds everything and runs the benchmarks under Wine (Xvfb when there is no
+# display): the tick and redraw costs from bench/PanelBench.cpp, then the idle
+# CPU of the running panel beside FLOOR.EXE, a minimal program that makes the
+# same platform calls on the same timer. The argument is the idle stretch in
+# seconds (default 60).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+"$QV_ROOT/scripts/build.sh"
+seconds=${1:-60}
+qv_ensure_display
+trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_display' EXIT
+qv_ensure_prefix
+wine "$QV_BUILD/bin/panel_bench.exe"
+
+# CPU ticks (user + system) of a Linux process, from /proc.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+unix_pid() {
+  local i
+  for i in $(seq 1 100); do
+    pgrep -f "$1" | head -n 1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# One program at a time: two windows that both keep themselves topmost would
+# push each other down on every tick.
+idle_ticks() {
+  wine "$QV_BUILD/bin/$1" & local job=$!
+  local pid
+  pid=$(unix_pid "bin/$1")
+  sleep 3  # past start-up
+  local t0
+  t0=$(cpu_ticks "$pid")
+  sleep "$seconds"
+  echo $(($(cpu_ticks "$pid") - t0))
+  wineserver -k >/dev/null 2>&1 || true
+  wait "$job" 2>/dev/null || true
+}
+p=$(idle_ticks QVPANEL.EXE)
+f=$(idle_ticks FLOOR.EXE)
+hz=$(getconf CLK_TCK)
+awk -v p="$p" -v f="$f" -v hz="$hz" -v s="$seconds" 'BEGIN {
+  printf "3. CPU while idle over %d s each, one after the other (Linux process times, %d ms steps)\n", s, 1000 / hz
+  printf "   panel %7.0f ms (%.3f%%)   floor %7.0f ms (%.3f%%)   ratio %s\n",
+         p * 1000 / hz, p * 100 / hz / s, f * 1000 / hz, f * 100 / hz / s,
+         (f > 0 ? sprintf("%.2fx", p / f) : "n/a")
+}'
