@@ -33,11 +33,18 @@ qv_stop_display() {
   QV_XVFB_PID=
 }
 
-# Creates the prefix once; later calls cost nothing.
+# Creates the prefix once; later calls cost nothing. Wine's windows are not
+# handed to a window manager: under Xvfb there is none, and Wine would wait
+# for it on every window it hides.
 qv_ensure_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
     wineboot -i >/dev/null 2>&1
     wineserver -w
+  fi
+  if [ ! -f "$WINEPREFIX/.qv-configured" ]; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.qv-configured"
   fi
 }

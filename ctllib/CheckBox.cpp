@@ -1,0 +1,210 @@
+// "BorCheck": a check box drawn as a small sunken white square with a black
+// tick, its text to the right. Style BS_AUTOCHECKBOX turns itself on and
+// off when clicked; any other style only tells the parent.
+#include "ctllib/Draw3D.h"
+#include "ctllib/Library.h"
+#include "platform/GdiHolders.h"
+
+namespace ctl {
+
+namespace {
+
+constexpr int kBoxSize = 13;
+constexpr int kTextGap = 5;
+
+struct CheckState {
+  HFONT font = nullptr;
+  bool checked = false;
+  bool pushed = false;
+  bool focused = false;
+  bool tracking = false;
+  bool spaceDown = false;
+};
+
+RECT BoxArea(const RECT& client) {
+  const int top = client.top + (client.bottom - client.top - kBoxSize) / 2;
+  return {client.left, top, client.left + kBoxSize, top + kBoxSize};
+}
+
+void DrawTick(HDC dc, const RECT& well, COLORREF colour) {
+  // Seven pixels wide, three deep: it reads as a tick at this size where a
+  // scaled line would smear.
+  qv::Pen pen(CreatePen(PS_SOLID, 1, colour));
+  qv::Selection select(dc, pen);
+  const int x = well.left + 1;
+  const int y = well.top + 2;
+  for (int row = 0; row < 3; ++row) {
+    MoveToEx(dc, x, y + 2 + row, nullptr);
+    LineTo(dc, x + 2, y + 4 + row);
+    LineTo(dc, x + 7, y - 1 + row);
+  }
+}
+
+void Paint(HWND check, HDC dc, const CheckState& state) {
+  RECT client;
+  GetClientRect(check, &client);
+  const bool enabled = IsWindowEnabled(check);
+  FillSolid(dc, client, kFace);
+
+  RECT well = Ring(dc, BoxArea(client), kShadow, kHighlight);
+  well = Ring(dc, well, kBlack, kFace);
+  FillSolid(dc, well, enabled && !state.pushed ? kWhite : kFace);
+  if (state.checked) DrawTick(dc, well, enabled ? kBlack : kShadow);
+
+  qv::Selection font(dc, FontOrSystem(state.font));
+  const std::string label = WindowTextOf(check);
+  RECT text = client;
+  text.left += kBoxSize + kTextGap;
+  DrawControlText(dc, label.c_str(), text, DT_SINGLELINE | DT_VCENTER | DT_LEFT, enabled);
+  if (state.focused && !label.empty()) {
+    RECT bounds = text;
+    DrawTextA(dc, label.c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+    const int height = bounds.bottom - bounds.top;
+    OffsetRect(&bounds, 0, (client.bottom - client.top - height) / 2 - bounds.top);
+    InflateRect(&bounds, 2, 1);
+    IntersectRect(&bounds, &bounds, &client);
+    DottedFrame(dc, bounds, kBlack);
+  }
+}
+
+void SetPushed(HWND check, CheckState& state, bool pushed) {
+  if (state.pushed == pushed) return;
+  state.pushed = pushed;
+  InvalidateRect(check, nullptr, FALSE);
+}
+
+void Click(HWND check, CheckState& state) {
+  if ((GetWindowLongPtrA(check, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
+    state.checked = !state.checked;
+    InvalidateRect(check, nullptr, FALSE);
+  }
+  NotifyClicked(check);
+}
+
+void CancelPress(HWND check, CheckState& state) {
+  state.spaceDown = false;
+  if (state.tracking) {
+    state.tracking = false;
+    ReleaseCapture();
+  }
+  SetPushed(check, state, false);
+}
+
+LRESULT CALLBACK CheckProc(HWND check, UINT message, WPARAM wParam, LPARAM lParam) {
+  CheckState* state = TrackState<CheckState>(check, message);
+  if (!state) return DefWindowProcA(check, message, wParam, lParam);
+
+  switch (message) {
+    case WM_PAINT: {
+      qv::PaintDC dc(check);
+      Paint(check, dc, *state);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(check, reinterpret_cast<HDC>(wParam), *state);
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    case WM_SETFONT:
+      state->font = reinterpret_cast<HFONT>(wParam);
+      if (LOWORD(lParam)) InvalidateRect(check, nullptr, FALSE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(state->font);
+    case WM_SETTEXT: {
+      const LRESULT result = DefWindowProcA(check, message, wParam, lParam);
+      InvalidateRect(check, nullptr, FALSE);
+      return result;
+    }
+    case WM_ENABLE:
+      if (!wParam) CancelPress(check, *state);
+      InvalidateRect(check, nullptr, FALSE);
+      return 0;
+    case WM_SETFOCUS:
+      state->focused = true;
+      InvalidateRect(check, nullptr, FALSE);
+      return 0;
+    case WM_KILLFOCUS:
+      state->focused = false;
+      CancelPress(check, *state);
+      InvalidateRect(check, nullptr, FALSE);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (state->tracking && reinterpret_cast<HWND>(lParam) != check) {
+        state->tracking = false;
+        SetPushed(check, *state, state->spaceDown);
+      }
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (GetFocus() != check) SetFocus(check);
+      SetCapture(check);
+      state->tracking = true;
+      SetPushed(check, *state, true);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (state->tracking) SetPushed(check, *state, ClientContains(check, MousePoint(lParam)));
+      return 0;
+    case WM_LBUTTONUP:
+      if (state->tracking) {
+        const bool over = ClientContains(check, MousePoint(lParam));
+        state->tracking = false;
+        ReleaseCapture();
+        SetPushed(check, *state, state->spaceDown);
+        if (over) Click(check, *state);
+      }
+      return 0;
+    case WM_KEYDOWN:
+      if (wParam == VK_SPACE && !(lParam & (1 << 30))) {
+        state->spaceDown = true;
+        SetPushed(check, *state, true);
+        return 0;
+      }
+      break;
+    case WM_KEYUP:
+      if (wParam == VK_SPACE && state->spaceDown) {
+        state->spaceDown = false;
+        SetPushed(check, *state, state->tracking);
+        Click(check, *state);
+        return 0;
+      }
+      break;
+    case WM_GETDLGCODE:
+      return DLGC_BUTTON;
+    case BM_GETCHECK:
+      return state->checked ? BST_CHECKED : BST_UNCHECKED;
+    case BM_SETCHECK:
+      if (state->checked != (wParam != BST_UNCHECKED)) {
+        state->checked = wParam != BST_UNCHECKED;
+        InvalidateRect(check, nullptr, FALSE);
+      }
+      return 0;
+    case BM_CLICK:
+      if (IsWindowEnabled(check)) Click(check, *state);
+      return 0;
+    case BM_SETSTATE:
+      SetPushed(check, *state, wParam != 0);
+      return 0;
+    case BM_GETSTATE:
+      return (state->checked ? BST_CHECKED : 0) | (state->pushed ? BST_PUSHED : 0) |
+             (state->focused ? BST_FOCUS : 0);
+    default:
+      break;
+  }
+  return DefWindowProcA(check, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool RegisterCheckClass(HINSTANCE module) {
+  WNDCLASSEXA windowClass{sizeof windowClass};
+  windowClass.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = &CheckProc;
+  windowClass.cbWndExtra = sizeof(CheckState*);
+  windowClass.hInstance = module;
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kCheckClass;
+  return RegisterClassExA(&windowClass) != 0;
+}
+
+}  // namespace ctl

@@ -1,0 +1,274 @@
+// "BorBtn": the picture push button. It draws itself whole (bevel, face,
+// picture, focus mark) instead of building on the system's BUTTON class, so
+// it looks the same on every system. Standard command ids get the library's
+// own pictures; any other id shows the caller's bitmaps id+1000 (normal),
+// id+3000 (pressed) and id+5000 (focused) from the control's module.
+#include "ctllib/ButtonPictures.h"
+#include "ctllib/Draw3D.h"
+#include "ctllib/Library.h"
+#include "platform/GdiHolders.h"
+
+namespace ctl {
+
+namespace {
+
+constexpr int kNormalBitmapOffset = 1000;
+constexpr int kPressedBitmapOffset = 3000;
+constexpr int kFocusBitmapOffset = 5000;
+
+struct ButtonState {
+  HFONT font = nullptr;
+  bool pushed = false;     // drawn pressed
+  bool focused = false;
+  bool tracking = false;   // the mouse went down on it and is still held
+  bool spaceDown = false;  // the space bar went down on it and is still held
+  qv::Bitmap normal;
+  qv::Bitmap pressed;
+  qv::Bitmap focus;
+};
+
+bool IsDefault(HWND button) {
+  return (GetWindowLongPtrA(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+void LoadCallerBitmaps(HWND button, ButtonState& state) {
+  const int id = GetDlgCtrlID(button);
+  if (PictureFor(id)) return;
+  auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(button, GWLP_HINSTANCE));
+  auto load = [module, id](int offset) { return LoadBitmapA(module, MAKEINTRESOURCEA(id + offset)); };
+  state.normal.Reset(load(kNormalBitmapOffset));
+  state.pressed.Reset(load(kPressedBitmapOffset));
+  state.focus.Reset(load(kFocusBitmapOffset));
+}
+
+// Draws the frame and face; answers the face, where the picture goes.
+RECT DrawFrame(HDC dc, RECT area, bool isDefault, bool pushed) {
+  if (isDefault) area = Ring(dc, area, kBlack, kBlack);
+  if (pushed) {
+    area = Ring(dc, area, kShadow, kHighlight);
+    area = Ring(dc, area, kBlack, kFace);
+  } else {
+    area = Ring(dc, area, kHighlight, kBlack);
+    area = Ring(dc, area, kHighlight, kShadow);
+  }
+  FillSolid(dc, area, kFace);
+  return area;
+}
+
+// A picture of the caller's; answers where it went.
+RECT DrawBitmap(HDC dc, HBITMAP picture, const RECT& area, bool enabled) {
+  BITMAP info{};
+  GetObjectA(picture, sizeof info, &info);
+  const int x = area.left + (area.right - area.left - info.bmWidth) / 2;
+  const int y = area.top + (area.bottom - area.top - info.bmHeight) / 2;
+  if (enabled) {
+    qv::MemoryDC source(dc);
+    qv::Selection select(source, picture);
+    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+  } else {
+    DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(picture), 0, x, y, info.bmWidth,
+               info.bmHeight, DST_BITMAP | DSS_DISABLED);
+  }
+  return {x, y, x + info.bmWidth, y + info.bmHeight};
+}
+
+RECT DrawWindowText(HWND button, HDC dc, const RECT& area, bool enabled) {
+  const std::string label = WindowTextOf(button);
+  RECT bounds{0, 0, 0, 0};
+  DrawTextA(dc, label.c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+  const int x = area.left + (area.right - area.left - bounds.right) / 2;
+  const int y = area.top + (area.bottom - area.top - bounds.bottom) / 2;
+  OffsetRect(&bounds, x, y);
+  DrawControlText(dc, label.c_str(), bounds, DT_SINGLELINE | DT_LEFT | DT_TOP, enabled);
+  return bounds;
+}
+
+void Paint(HWND button, HDC dc, const ButtonState& state) {
+  RECT client;
+  GetClientRect(button, &client);
+  const bool enabled = IsWindowEnabled(button);
+  const RECT face = DrawFrame(dc, client, IsDefault(button), state.pushed);
+
+  ClipTo clip(dc, face);
+  qv::Selection font(dc, FontOrSystem(state.font));
+  RECT content = face;
+  InflateRect(&content, -1, -1);
+  // A picture of the caller's for the pressed look is drawn where it is;
+  // anything else moves down and right with the face.
+  HBITMAP bitmap = state.normal;
+  bool shift = state.pushed;
+  bool showsFocus = false;
+  if (state.pushed && state.pressed) {
+    bitmap = state.pressed;
+    shift = false;
+  } else if (state.focused && state.focus) {
+    bitmap = state.focus;
+    showsFocus = true;
+  }
+  if (shift) OffsetRect(&content, 1, 1);
+
+  RECT drawn;
+  if (const Picture* picture = PictureFor(GetDlgCtrlID(button))) {
+    drawn = DrawPicture(dc, *picture, content, enabled);
+  } else if (bitmap) {
+    drawn = DrawBitmap(dc, bitmap, content, enabled);
+  } else {
+    drawn = DrawWindowText(button, dc, content, enabled);
+  }
+  if (state.focused && !showsFocus) {
+    RECT mark = drawn;
+    InflateRect(&mark, 3, 2);
+    RECT inside = face;
+    InflateRect(&inside, -1, -1);
+    IntersectRect(&mark, &mark, &inside);
+    DottedFrame(dc, mark, kBlack);
+  }
+}
+
+void SetPushed(HWND button, ButtonState& state, bool pushed) {
+  if (state.pushed == pushed) return;
+  state.pushed = pushed;
+  InvalidateRect(button, nullptr, FALSE);
+}
+
+// Lets go of a press that did not end in a click (focus lost, disabled).
+void CancelPress(HWND button, ButtonState& state) {
+  state.spaceDown = false;
+  if (state.tracking) {
+    state.tracking = false;
+    ReleaseCapture();
+  }
+  SetPushed(button, state, false);
+}
+
+LRESULT OnMouse(HWND button, ButtonState& state, UINT message, LPARAM lParam) {
+  const POINT point = MousePoint(lParam);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (GetFocus() != button) SetFocus(button);
+      SetCapture(button);
+      state.tracking = true;
+      SetPushed(button, state, true);
+      break;
+    case WM_MOUSEMOVE:
+      if (state.tracking) SetPushed(button, state, ClientContains(button, point));
+      break;
+    case WM_LBUTTONUP:
+      if (state.tracking) {
+        const bool over = ClientContains(button, point);
+        state.tracking = false;
+        ReleaseCapture();
+        SetPushed(button, state, state.spaceDown);
+        if (over) NotifyClicked(button);
+      }
+      break;
+  }
+  return 0;
+}
+
+LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+  ButtonState* state = TrackState<ButtonState>(button, message);
+  if (!state) return DefWindowProcA(button, message, wParam, lParam);
+
+  switch (message) {
+    case WM_CREATE:
+      LoadCallerBitmaps(button, *state);
+      return 0;
+    case WM_PAINT: {
+      qv::PaintDC dc(button);
+      Paint(button, dc, *state);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(button, reinterpret_cast<HDC>(wParam), *state);
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;  // the paint covers every pixel
+    case WM_SETFONT:
+      state->font = reinterpret_cast<HFONT>(wParam);
+      if (LOWORD(lParam)) InvalidateRect(button, nullptr, FALSE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(state->font);
+    case WM_SETTEXT: {
+      const LRESULT result = DefWindowProcA(button, message, wParam, lParam);
+      InvalidateRect(button, nullptr, FALSE);
+      return result;
+    }
+    case WM_ENABLE:
+      if (!wParam) CancelPress(button, *state);
+      InvalidateRect(button, nullptr, FALSE);
+      return 0;
+    case WM_SETFOCUS:
+      state->focused = true;
+      InvalidateRect(button, nullptr, FALSE);
+      return 0;
+    case WM_KILLFOCUS:
+      state->focused = false;
+      CancelPress(button, *state);
+      InvalidateRect(button, nullptr, FALSE);
+      return 0;
+    case WM_CAPTURECHANGED:
+      // Someone else took the mouse: the press is over, without a click.
+      if (state->tracking && reinterpret_cast<HWND>(lParam) != button) {
+        state->tracking = false;
+        SetPushed(button, *state, state->spaceDown);
+      }
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+      return OnMouse(button, *state, message, lParam);
+    case WM_KEYDOWN:
+      if (wParam == VK_SPACE && !(lParam & (1 << 30))) {
+        state->spaceDown = true;
+        SetPushed(button, *state, true);
+        return 0;
+      }
+      break;
+    case WM_KEYUP:
+      if (wParam == VK_SPACE && state->spaceDown) {
+        state->spaceDown = false;
+        SetPushed(button, *state, state->tracking);
+        NotifyClicked(button);
+        return 0;
+      }
+      break;
+    case WM_GETDLGCODE:
+      return DLGC_BUTTON | (IsDefault(button) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+    case BM_SETSTYLE: {
+      const LONG_PTR style = GetWindowLongPtrA(button, GWL_STYLE);
+      SetWindowLongPtrA(button, GWL_STYLE, (style & ~BS_TYPEMASK) | (wParam & BS_TYPEMASK));
+      if (lParam) InvalidateRect(button, nullptr, FALSE);
+      return 0;
+    }
+    case BM_CLICK:
+      if (IsWindowEnabled(button)) NotifyClicked(button);
+      return 0;
+    case BM_SETSTATE:
+      SetPushed(button, *state, wParam != 0);
+      return 0;
+    case BM_GETSTATE:
+      return (state->pushed ? BST_PUSHED : 0) | (state->focused ? BST_FOCUS : 0);
+    default:
+      break;
+  }
+  return DefWindowProcA(button, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool RegisterButtonClass(HINSTANCE module) {
+  WNDCLASSEXA windowClass{sizeof windowClass};
+  windowClass.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = &ButtonProc;
+  windowClass.cbWndExtra = sizeof(ButtonState*);
+  windowClass.hInstance = module;
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kButtonClass;
+  return RegisterClassExA(&windowClass) != 0;
+}
+
+}  // namespace ctl
