@@ -90,6 +90,8 @@ void CancelPress(HWND check, CheckState& state) {
   SetPushed(check, state, false);
 }
 
+}  // namespace
+
 LRESULT CALLBACK CheckProc(HWND check, UINT message, WPARAM wParam, LPARAM lParam) {
   CheckState* state = TrackState<CheckState>(check, message);
   if (!state) return DefWindowProcA(check, message, wParam, lParam);
@@ -192,19 +194,6 @@ LRESULT CALLBACK CheckProc(HWND check, UINT message, WPARAM wParam, LPARAM lPara
       break;
   }
   return DefWindowProcA(check, message, wParam, lParam);
-}
-
-}  // namespace
-
-bool RegisterCheckClass(HINSTANCE module) {
-  WNDCLASSEXA windowClass{sizeof windowClass};
-  windowClass.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = &CheckProc;
-  windowClass.cbWndExtra = sizeof(CheckState*);
-  windowClass.hInstance = module;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kCheckClass;
-  return RegisterClassExA(&windowClass) != 0;
 }
 
 }  // namespace ctl

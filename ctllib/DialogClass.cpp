@@ -24,17 +24,6 @@ LRESULT GreyColours(HDC dc) {
 
 }  // namespace
 
-bool RegisterDialogClass(HINSTANCE module) {
-  WNDCLASSEXA windowClass{sizeof windowClass};
-  windowClass.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_SAVEBITS;
-  windowClass.lpfnWndProc = &CtlDefDlgProc;
-  windowClass.cbWndExtra = DLGWINDOWEXTRA;
-  windowClass.hInstance = module;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kDialogClass;
-  return RegisterClassExA(&windowClass) != 0;
-}
-
 }  // namespace ctl
 
 LRESULT WINAPI CtlDefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -25,11 +25,11 @@ HINSTANCE Module();
 // The grey brush, made once when the library loads.
 HBRUSH FaceBrush();
 
-// Each answers whether USER took the class.
-bool RegisterDialogClass(HINSTANCE module);
-bool RegisterButtonClass(HINSTANCE module);
-bool RegisterCheckClass(HINSTANCE module);
-bool RegisterShadeClass(HINSTANCE module);
-bool RegisterStaticClass(HINSTANCE module);
+// The window procedures of the control classes (the dialog class's is
+// CtlDefDlgProc).
+LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK CheckProc(HWND check, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ShadeProc(HWND shade, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK StaticProc(HWND text, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace ctl

@@ -1,5 +1,6 @@
 // Loading the library makes its classes known to every module of the
 // process (the program's templates name them), unloading takes them away.
+#include "ctllib/ControlLibrary.h"
 #include "ctllib/Library.h"
 
 namespace ctl {
@@ -11,19 +12,32 @@ HBRUSH g_faceBrush = nullptr;
 
 struct ClassEntry {
   const char* name;
-  bool (*registerClass)(HINSTANCE);
+  WNDPROC procedure;
+  UINT style;
+  int extraBytes;  // the controls keep a pointer to their state or font
 };
 
-constexpr ClassEntry kClasses[] = {
-    {kDialogClass, &RegisterDialogClass}, {kButtonClass, &RegisterButtonClass},
-    {kCheckClass, &RegisterCheckClass},   {kShadeClass, &RegisterShadeClass},
-    {kStaticClass, &RegisterStaticClass},
+const ClassEntry kClasses[] = {
+    {kDialogClass, &CtlDefDlgProc, CS_DBLCLKS | CS_SAVEBITS, DLGWINDOWEXTRA},
+    {kButtonClass, &ButtonProc, CS_HREDRAW | CS_VREDRAW, sizeof(void*)},
+    {kCheckClass, &CheckProc, CS_HREDRAW | CS_VREDRAW, sizeof(void*)},
+    {kShadeClass, &ShadeProc, CS_HREDRAW | CS_VREDRAW, 0},
+    {kStaticClass, &StaticProc, CS_HREDRAW | CS_VREDRAW, sizeof(HFONT)},
 };
 
 void Attach(HINSTANCE module) {
   g_module = module;
   g_faceBrush = CreateSolidBrush(kFace);
-  for (const auto& entry : kClasses) entry.registerClass(module);
+  for (const auto& entry : kClasses) {
+    WNDCLASSEXA windowClass{sizeof windowClass};
+    windowClass.style = CS_GLOBALCLASS | entry.style;
+    windowClass.lpfnWndProc = entry.procedure;
+    windowClass.cbWndExtra = entry.extraBytes;
+    windowClass.hInstance = module;
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = entry.name;
+    RegisterClassExA(&windowClass);
+  }
 }
 
 void Detach() {

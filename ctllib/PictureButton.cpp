@@ -167,6 +167,8 @@ LRESULT OnMouse(HWND button, ButtonState& state, UINT message, LPARAM lParam) {
   return 0;
 }
 
+}  // namespace
+
 LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
   ButtonState* state = TrackState<ButtonState>(button, message);
   if (!state) return DefWindowProcA(button, message, wParam, lParam);
@@ -256,19 +258,6 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
       break;
   }
   return DefWindowProcA(button, message, wParam, lParam);
-}
-
-}  // namespace
-
-bool RegisterButtonClass(HINSTANCE module) {
-  WNDCLASSEXA windowClass{sizeof windowClass};
-  windowClass.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = &ButtonProc;
-  windowClass.cbWndExtra = sizeof(ButtonState*);
-  windowClass.hInstance = module;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kButtonClass;
-  return RegisterClassExA(&windowClass) != 0;
 }
 
 }  // namespace ctl

@@ -34,6 +34,8 @@ void Paint(HWND shade, HDC dc) {
   }
 }
 
+}  // namespace
+
 LRESULT CALLBACK ShadeProc(HWND shade, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: {
@@ -59,18 +61,6 @@ LRESULT CALLBACK ShadeProc(HWND shade, UINT message, WPARAM wParam, LPARAM lPara
       break;
   }
   return DefWindowProcA(shade, message, wParam, lParam);
-}
-
-}  // namespace
-
-bool RegisterShadeClass(HINSTANCE module) {
-  WNDCLASSEXA windowClass{sizeof windowClass};
-  windowClass.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = &ShadeProc;
-  windowClass.hInstance = module;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kShadeClass;
-  return RegisterClassExA(&windowClass) != 0;
 }
 
 }  // namespace ctl

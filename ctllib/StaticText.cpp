@@ -22,6 +22,8 @@ void Paint(HWND text, HDC dc) {
   DrawControlText(dc, label.c_str(), client, format, IsWindowEnabled(text));
 }
 
+}  // namespace
+
 LRESULT CALLBACK StaticProc(HWND text, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
@@ -56,19 +58,6 @@ LRESULT CALLBACK StaticProc(HWND text, UINT message, WPARAM wParam, LPARAM lPara
       break;
   }
   return DefWindowProcA(text, message, wParam, lParam);
-}
-
-}  // namespace
-
-bool RegisterStaticClass(HINSTANCE module) {
-  WNDCLASSEXA windowClass{sizeof windowClass};
-  windowClass.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = &StaticProc;
-  windowClass.cbWndExtra = sizeof(HFONT);
-  windowClass.hInstance = module;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kStaticClass;
-  return RegisterClassExA(&windowClass) != 0;
 }
 
 }  // namespace ctl
