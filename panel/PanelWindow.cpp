@@ -4,6 +4,8 @@
 
 #include "app/DialogRunner.h"
 #include "app/SettingsFile.h"
+#include "panel/AboutDialog.h"
+#include "panel/ControlPanelDialog.h"
 #include "platform/FileManager.h"
 
 namespace qv {
@@ -77,8 +79,8 @@ const OnCommand<PanelWindow> PanelWindow::kCommands[] = {
     {kCmFreeSysRes, kAnyNotification, &PanelWindow::CmGauge},
     {kCmDateTime, kAnyNotification, &PanelWindow::CmGauge},
     {kCmBarGraph, kAnyNotification, &PanelWindow::CmGauge},
-    // The lists (108 to 110) and the Control Panel (111) are attached here
-    // as they are built.
+    {kCmPanel, kAnyNotification, &PanelWindow::CmPanel},
+    // The lists (108 to 110) are attached here as they are built.
 };
 
 bool PanelWindow::Dispatch(const Message& message, LRESULT& result) {
@@ -193,6 +195,8 @@ void PanelWindow::CmGauge(const Command& command) {
 
 void PanelWindow::CmClose(const Command&) { PostMessageA(Handle(), WM_CLOSE, 0, 0); }
 
+void PanelWindow::CmPanel(const Command&) { RunModalFromPanel(std::make_unique<ControlPanelDialog>()); }
+
 INT_PTR PanelWindow::RunModalFromPanel(std::unique_ptr<Dialog> dialog) {
   busy_ = true;
   // Let the dialog come above the panel; the next tick puts the panel back.
@@ -214,11 +218,14 @@ int PanelWindow::HitTestButton(int x, int y) {
 }
 
 void PanelWindow::RunButtonAction(int button) {
-  // 1 the program launcher, 2 printer setup, 3 the font manager, 5 the
-  // screen capture and 6 the About box are attached here as they are built.
+  // 1 the program launcher, 2 printer setup, 3 the font manager and 5 the
+  // screen capture are attached here as they are built.
   switch (button) {
     case 4:
       StartFileManager();
+      break;
+    case 6:
+      RunModalFromPanel(std::make_unique<AboutDialog>());
       break;
     default:
       break;

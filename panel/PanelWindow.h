@@ -124,6 +124,7 @@ class PanelWindow : public Window {
   LRESULT WmDestroy(const Message&);
   void CmClose(const Command&);
   void CmGauge(const Command&);
+  void CmPanel(const Command&);
 
   SystemMeasures& system_;
   bool isMainWindow_ = false;
