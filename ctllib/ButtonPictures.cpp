@@ -203,7 +203,7 @@ const Picture* PictureFor(int id) {
 
 RECT DrawPicture(HDC dc, const Picture& picture, const RECT& area, bool enabled) {
   const Measures m = Measure(dc, picture);
-  const int glyphSize = m.glyphSize;
+  int glyphSize = m.glyphSize;
   const int gap = m.gap;
   const int labelWidth = m.label.cx;
   const int labelHeight = m.label.cy;
@@ -212,14 +212,23 @@ RECT DrawPicture(HDC dc, const Picture& picture, const RECT& area, bool enabled)
   const int height = area.bottom - area.top;
   const int middleY = area.top + height / 2;
 
+  const bool besideFits = glyphSize + gap + labelWidth <= width && glyphSize <= height;
+  const bool aboveFits = glyphSize + 1 + labelHeight <= height && glyphSize <= width;
+  if (!besideFits && !aboveFits) {
+    // A small button: a smaller glyph beside the word, or the word alone
+    // when even that would not read.
+    glyphSize = std::min(height - 2, width - gap - labelWidth) & ~1;
+    if (glyphSize < 8) glyphSize = 0;
+  }
   int glyphX;
   int glyphY;
-  if (glyphSize + gap + labelWidth <= width) {
-    const int left = area.left + (width - (glyphSize + gap + labelWidth)) / 2;
+  if (!aboveFits || besideFits) {
+    const int used = glyphSize ? glyphSize + gap + labelWidth : labelWidth;
+    const int left = area.left + (width - used) / 2;
     glyphX = left;
     glyphY = middleY - glyphSize / 2;
-    label = {left + glyphSize + gap, middleY - labelHeight / 2, left + glyphSize + gap + labelWidth,
-             middleY - labelHeight / 2 + labelHeight};
+    const int labelLeft = left + used - labelWidth;
+    label = {labelLeft, middleY - labelHeight / 2, labelLeft + labelWidth, middleY - labelHeight / 2 + labelHeight};
   } else {
     const int top = area.top + (height - (glyphSize + 1 + labelHeight)) / 2;
     glyphX = area.left + (width - glyphSize) / 2;
@@ -227,7 +236,7 @@ RECT DrawPicture(HDC dc, const Picture& picture, const RECT& area, bool enabled)
     const int labelLeft = area.left + (width - labelWidth) / 2;
     label = {labelLeft, top + glyphSize + 1, labelLeft + labelWidth, top + glyphSize + 1 + labelHeight};
   }
-  DrawGlyphInState(dc, picture.glyph, glyphX, glyphY, glyphSize, enabled);
+  if (glyphSize > 0) DrawGlyphInState(dc, picture.glyph, glyphX, glyphY, glyphSize, enabled);
   DrawControlText(dc, picture.label, label, DT_SINGLELINE | DT_LEFT | DT_TOP, enabled);
   return label;
 }
