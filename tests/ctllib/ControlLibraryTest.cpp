@@ -287,6 +287,27 @@ TEST_F(DemoDialogTest, StandardIdsShowTheLibrarysPicturesAndOtherIdsTheirText) {
   EXPECT_GT(CountIn(canvas, Face(size), IsInk), 10);
 }
 
+// The library's picture shrinks to the button: nothing of it is cut at the
+// edges, however small the template made the button.
+TEST_F(DemoDialogTest, LibraryPictureFitsInsideSmallButtons) {
+  for (SIZE size : {SIZE{90, 32}, SIZE{38, 26}}) {
+    HWND button = CreateWindowExA(0, "BorBtn", "Button", WS_CHILD, 0, 0, size.cx, size.cy, dialog_,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), nullptr, nullptr);
+    ASSERT_NE(button, nullptr);
+    SendMessageA(button, WM_SETFONT, SendMessageA(dialog_, WM_GETFONT, 0, 0), FALSE);
+    DibCanvas canvas(size.cx, size.cy);
+    Render(button, canvas);
+    const RECT face = Face(size);
+    const RECT drawn = BoundsOf(canvas, face, [](COLORREF c) { return IsInk(c) || IsColoured(c); });
+    ASSERT_LT(drawn.left, drawn.right) << size.cx << "x" << size.cy;
+    EXPECT_GT(drawn.top, face.top) << size.cx << "x" << size.cy;
+    EXPECT_LT(drawn.bottom, face.bottom) << size.cx << "x" << size.cy;
+    EXPECT_GT(drawn.left, face.left) << size.cx << "x" << size.cy;
+    EXPECT_LT(drawn.right, face.right) << size.cx << "x" << size.cy;
+    DestroyWindow(button);
+  }
+}
+
 TEST_F(DemoDialogTest, CallersBitmapsFollowTheStateAndFallBackToTheNormalOne) {
   enum class State { Normal, Pressed, Focused };
   const struct {
