@@ -169,6 +169,7 @@ LRESULT PanelWindow::WmPaint(const Message&) {
 }
 
 LRESULT PanelWindow::WmRButtonDown(const Message& message) {
+  if (RoutedToCapture(message)) return 0;
   POINT point = PointOf(message.lParam);
   ClientToScreen(Handle(), &point);
   busy_ = true;
@@ -218,11 +219,14 @@ int PanelWindow::HitTestButton(int x, int y) {
 }
 
 void PanelWindow::RunButtonAction(int button) {
-  // 1 the program launcher, 2 printer setup, 3 the font manager and 5 the
-  // screen capture are attached here as they are built.
+  // 1 the program launcher, 2 printer setup and 3 the font manager are
+  // attached here as they are built.
   switch (button) {
     case 4:
       StartFileManager();
+      break;
+    case 5:
+      StartScreenCapture();
       break;
     case 6:
       RunModalFromPanel(std::make_unique<AboutDialog>());
@@ -232,7 +236,16 @@ void PanelWindow::RunButtonAction(int button) {
   }
 }
 
+bool PanelWindow::RoutedToCapture(const Message& message) {
+  if (!grabMode_) return false;
+  POINT screen = PointOf(message.lParam);
+  ClientToScreen(Handle(), &screen);
+  GrabMouse(message.id, screen);
+  return true;
+}
+
 LRESULT PanelWindow::WmLButtonDown(const Message& message) {
+  if (RoutedToCapture(message)) return 0;
   const POINT point = PointOf(message.lParam);
   const int button = HitTestButton(point.x, point.y);
   if (button == 0) {
@@ -250,6 +263,7 @@ LRESULT PanelWindow::WmLButtonDown(const Message& message) {
 }
 
 LRESULT PanelWindow::WmMouseMove(const Message& message) {
+  if (RoutedToCapture(message)) return 0;
   if (!buttonTracking_) return 0;
   const POINT point = PointOf(message.lParam);
   const int button = HitTestButton(point.x, point.y);
@@ -264,6 +278,7 @@ LRESULT PanelWindow::WmMouseMove(const Message& message) {
 }
 
 LRESULT PanelWindow::WmLButtonUp(const Message& message) {
+  if (RoutedToCapture(message)) return 0;
   if (!buttonTracking_) return 0;
   const POINT point = PointOf(message.lParam);
   const int button = HitTestButton(point.x, point.y);

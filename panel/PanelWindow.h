@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "panel/CaptureCover.h"
 #include "panel/GaugeText.h"
 #include "platform/GdiHolders.h"
 #include "platform/SystemMeasures.h"
@@ -80,6 +81,15 @@ class PanelWindow : public Window {
   // busy and not topmost around a modal dialog; answers its end code.
   INT_PTR RunModalFromPanel(std::unique_ptr<Dialog> dialog);
 
+  // Screen capture (button 5), in screen coordinates.
+  void StartScreenCapture();
+  void DrawRubberBand(int x1, int y1, int x2, int y2);
+  void CopyScreenRectToClipboard(int x1, int y1, int x2, int y2);
+  bool GrabMode() const { return grabMode_; }
+  bool GrabStarted() const { return grabStarted_; }
+  // The window that takes the capture's drag; null before the first capture.
+  HWND CaptureCoverWindow() const { return captureCover_ ? captureCover_->Handle() : nullptr; }
+
   // State, for the parts of the program that look at it.
   GaugeMode Mode() const { return gaugeMode_; }
   const GaugeValues& Values() const { return values_; }
@@ -126,6 +136,17 @@ class PanelWindow : public Window {
   void CmGauge(const Command&);
   void CmPanel(const Command&);
 
+  // The capture's steps, fed with screen points by the cover's and the
+  // panel's own mouse messages while grabMode is 1.
+  void GrabMouse(UINT message, POINT screen);
+  void GrabPress(POINT screen);
+  void GrabMove(POINT screen);
+  void GrabRelease(POINT screen);
+  void CancelScreenCapture();
+  void EndScreenCapture();
+  // While capturing, the panel's own mouse messages go to the steps above.
+  bool RoutedToCapture(const Message& message);
+
   SystemMeasures& system_;
   bool isMainWindow_ = false;
 
@@ -151,6 +172,18 @@ class PanelWindow : public Window {
   bool buttonTracking_ = false;
   int trackedButton_ = 0;
   bool trackedButtonDown_ = false;
+
+  // Screen capture.
+  struct GrabRect {
+    int16_t x1 = 0;
+    int16_t y1 = 0;
+    int16_t x2 = 0;
+    int16_t y2 = 0;
+  };
+  bool grabMode_ = false;
+  bool grabStarted_ = false;
+  GrabRect grabRect_;
+  std::unique_ptr<CaptureCover> captureCover_;
 };
 
 }  // namespace qv

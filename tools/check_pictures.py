@@ -89,13 +89,17 @@ def read_bmp(path):
     return width, height, unpack_rows(data[offset:], width, height, 4)
 
 
-def read_ico(path):
-    """-> list of (width, height, bpp, palette, colour rows, mask rows)."""
+def read_ico(path, want_kind=1, hotspots=None):
+    """-> list of (width, height, bpp, palette, colour rows, mask rows).
+
+    want_kind 2 reads a cursor file, whose entries hold the hot spot where
+    an icon's hold the planes and bit count; the hot spots are appended to
+    the list hotspots."""
     with open(path, "rb") as f:
         data = f.read()
     name = os.path.basename(path)
     res, kind, count = struct.unpack_from("<HHH", data, 0)
-    expect(res == 0 and kind == 1, "%s: bad ICONDIR" % name)
+    expect(res == 0 and kind == want_kind, "%s: bad ICONDIR" % name)
     images = []
     end = 6 + 16 * count
     for n in range(count):
@@ -110,9 +114,15 @@ def read_ico(path):
         expect(hsize == 40 and comp == 0, "%s: header" % tag)
         expect(bw == (w or 256) and bh == 2 * (h or 256),
                "%s: bitmap %dx%d for a %dx%d entry" % (tag, bw, bh, w, h))
-        expect(bplanes == 1 and bbpp == bpp, "%s: planes/bpp" % tag)
         ncolours = used or (1 << bbpp)
-        expect(ncol == (ncolours % 256), "%s: colour count %d" % (tag, ncol))
+        if want_kind == 2:
+            expect(bplanes == 1, "%s: planes" % tag)
+            if hotspots is not None:
+                hotspots.append((planes, bpp))
+        else:
+            expect(bplanes == 1 and bbpp == bpp, "%s: planes/bpp" % tag)
+            expect(ncol == (ncolours % 256), "%s: colour count %d"
+                   % (tag, ncol))
         pal = read_palette(data, off + 40, ncolours)
         xor_off = off + 40 + 4 * ncolours
         height = bh // 2
@@ -248,6 +258,30 @@ def check_icon(path, want):
                            % (tag, x, y))
 
 
+def check_grab_cursor(path):
+    """The capture's crosshair: 32x32 monochrome, hot spot (15,15), black
+    columns and rows 14 and 16 across the whole cursor, all else clear."""
+    name = os.path.basename(path)
+    hotspots = []
+    images = read_ico(path, 2, hotspots)
+    if not expect(len(images) == 1, "%s: %d images, want 1"
+                  % (name, len(images))):
+        return
+    w, h, bpp, pal, colours, mask = images[0]
+    expect((w, h, bpp) == (32, 32, 1), "%s: %dx%d %dbpp" % (name, w, h, bpp))
+    expect(pal == [(0, 0, 0), (255, 255, 255)], "%s: palette" % name)
+    expect(hotspots == [(15, 15)], "%s: hot spot %s" % (name, hotspots))
+    for y in range(32):
+        for x in range(32):
+            black = x in (14, 16) or y in (14, 16)
+            # Black is colour 0 under a clear mask bit; transparent is
+            # colour 0 under a set one.
+            expect((colours[y][x], mask[y][x]) == (0, 0 if black else 1),
+                   "%s (%d,%d): colour %d mask %d, want %s"
+                   % (name, x, y, colours[y][x], mask[y][x],
+                      "black" if black else "transparent"))
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description="check the resource pictures")
     ap.add_argument("--dir", default=os.path.join(REPO_ROOT, "resources"))
@@ -262,6 +296,7 @@ def main(argv=None):
         check_bars(bars, panel)
     check_icon(p("icon.ico"), [(4, VGA)])
     check_icon(p("qvdisk.ico"), [(4, VGA), (1, [(0, 0, 0), (255, 255, 255)])])
+    check_grab_cursor(p("grab_c.cur"))
 
     for f in faults[:50]:
         print("FAIL:", f)

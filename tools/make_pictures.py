@@ -8,6 +8,8 @@ Writes, into <repo>/resources/:
                    with the RAM / FSR / DISK captions.
     icon.ico       32x32, 16 colours - the program icon.
     qvdisk.ico     32x32, 16 colours + 2 colours - the diskette icon.
+    grab_c.cur     32x32, monochrome - the screen capture's crosshair,
+                   hot spot (15,15).
 
 Every picture is pixel art written out below, one character per pixel.
 Standard library only; run it from anywhere:
@@ -529,6 +531,32 @@ def icon_disk_mono(colour_art):
 
 
 # ---------------------------------------------------------------------------
+# Cursor
+# ---------------------------------------------------------------------------
+
+GRAB_HOTSPOT = (15, 15)
+GRAB_LINES = (14, 16)   # black columns and rows; 15 between them stays clear
+
+
+def grab_cursor_rows():
+    """The crosshair: two black columns and two black rows across the whole
+    cursor, transparent elsewhere, so the pixel under the hot spot shows
+    through the gap."""
+    return [[0 if (x in GRAB_LINES or y in GRAB_LINES) else None
+             for x in range(32)] for y in range(32)]
+
+
+def cur_bytes(rows, hotspot):
+    """A one-image .cur file: an icon directory of type 2 whose entry holds
+    the hot spot where an icon has its planes and bit count."""
+    width, height, _, _, data = ico_image(rows, PALETTE2, 1)
+    out = struct.pack("<HHH", 0, 2, 1)
+    out += struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0,
+                       hotspot[0], hotspot[1], len(data), 6 + 16)
+    return out + data
+
+
+# ---------------------------------------------------------------------------
 
 def build_all():
     panel = draw_panel()
@@ -543,6 +571,7 @@ def build_all():
         "bars.bmp": bmp_bytes(bars),
         "icon.ico": app_icon,
         "qvdisk.ico": disk_icon,
+        "grab_c.cur": cur_bytes(grab_cursor_rows(), GRAB_HOTSPOT),
     }
 
 

@@ -139,6 +139,22 @@ TEST_F(StartupTest, SystemCloseAndAltF4) {
   EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
+// A settings file of the user's own: kept as it is, and read at start.
+TEST_F(StartupTest, ExistingSettingsAreKeptAndRead) {
+  const std::string settings = "[Panel]\r\nUpCorner=1\r\nSelectBars=1\r\n";
+  qvtest::WriteSettingsFile(settings);
+  Program program(program_);
+  HWND panel = WaitForWindow(program.Id(), "QV-MEMINFO1");
+  ASSERT_NE(panel, nullptr);
+  RECT frame;
+  GetWindowRect(panel, &frame);
+  EXPECT_EQ(frame.top, 0);
+  EXPECT_EQ(frame.left, GetSystemMetrics(SM_CXSCREEN) - 308 - 2 * GetSystemMetrics(SM_CYCAPTION));
+  PostMessageA(panel, WM_COMMAND, 100, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+  EXPECT_EQ(qvtest::ReadSettingsFile(), settings);
+}
+
 // The program copied without RODA.DLL: the status error box, then the exit
 // code that the answer gives.
 TEST_F(StartupTest, MissingTitleLibraryAnsweredNoAndYes) {

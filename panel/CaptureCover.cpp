@@ -1,0 +1,123 @@
+#include "panel/CaptureCover.h"
+
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+// How long the windows that the cover hid get to paint themselves again
+// before the screen is read. Under Wine each window repairs itself when its
+// own thread reads the X server's exposure; on Windows the compositor needs
+// a frame or two.
+constexpr DWORD kSettleMilliseconds = 100;
+
+POINT PointOf(LPARAM lParam) {
+  return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+// Paints this thread's windows that the cover uncovered and gives the other
+// programs' windows their time. Only paint messages run here: the capture's
+// release is still being handled.
+void LetScreenSettle() {
+  const DWORD start = GetTickCount();
+  MSG message;
+  do {
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT)) {
+      DispatchMessageA(&message);
+    }
+    Sleep(10);
+  } while (GetTickCount() - start < kSettleMilliseconds);
+  GdiFlush();
+}
+
+}  // namespace
+
+const OnMessage<CaptureCover> CaptureCover::kMessages[] = {
+    {WM_LBUTTONDOWN, &CaptureCover::WmMouse},
+    {WM_MOUSEMOVE, &CaptureCover::WmMouse},
+    {WM_LBUTTONUP, &CaptureCover::WmMouse},
+    {WM_RBUTTONDOWN, &CaptureCover::WmMouse},
+    {WM_MOUSEACTIVATE, &CaptureCover::WmMouseActivate},
+    {WM_ERASEBKGND, &CaptureCover::WmEraseBackground},
+    {WM_PAINT, &CaptureCover::WmPaint},
+};
+
+bool CaptureCover::Dispatch(const Message& message, LRESULT& result) {
+  return DispatchByTable<CaptureCover>(*this, kMessages, {}, message, result);
+}
+
+CaptureCover::CaptureCover(HWND owner, MouseHandler handler) : owner_(owner), handler_(std::move(handler)) {}
+
+bool CaptureCover::Cover() {
+  area_.left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  area_.top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  area_.right = area_.left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  area_.bottom = area_.top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  const int width = area_.right - area_.left;
+  const int height = area_.bottom - area_.top;
+
+  if (!Handle()) {
+    WNDCLASSEXA windowClass{sizeof windowClass};
+    windowClass.lpfnWndProc = &Window::WindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(windowClass.hInstance, kCursorName);
+    windowClass.lpszClassName = kClassName;
+    RegisterWindowClass(windowClass);
+    // Layered at alpha 1: invisible to the eye, yet hit by the mouse, which a
+    // transparent or fully clear window would not be.
+    if (!Create(kClassName, "", WS_POPUP, WS_EX_TOPMOST | WS_EX_LAYERED | WS_EX_TOOLWINDOW, area_.left,
+                area_.top, width, height, owner_)) {
+      return false;
+    }
+    SetLayeredWindowAttributes(Handle(), 0, 1, LWA_ALPHA);
+  }
+
+  // What was just hidden (the panel) must not stay in the picture.
+  LetScreenSettle();
+  {
+    WindowDC screen(nullptr);
+    MemoryDC memory(screen);
+    snapshot_.Reset(CreateCompatibleBitmap(screen, width, height));
+    Selection selection(memory, snapshot_);
+    BitBlt(memory, 0, 0, width, height, screen, area_.left, area_.top, SRCCOPY);
+  }
+
+  SetWindowPos(Handle(), HWND_TOPMOST, area_.left, area_.top, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  UpdateWindow(Handle());
+  SetCapture(Handle());
+  return true;
+}
+
+void CaptureCover::Uncover() {
+  if (!Handle()) return;
+  if (GetCapture() == Handle()) ReleaseCapture();
+  ShowWindow(Handle(), SW_HIDE);
+  snapshot_.Reset();
+  LetScreenSettle();
+}
+
+LRESULT CaptureCover::WmMouse(const Message& message) {
+  POINT point = PointOf(message.lParam);
+  ClientToScreen(Handle(), &point);
+  if (handler_) handler_(message.id, point);
+  return 0;
+}
+
+// The program that the user works in keeps the focus while the capture runs.
+LRESULT CaptureCover::WmMouseActivate(const Message&) { return MA_NOACTIVATE; }
+
+LRESULT CaptureCover::WmEraseBackground(const Message&) { return 1; }
+
+LRESULT CaptureCover::WmPaint(const Message&) {
+  PaintDC dc(Handle());
+  if (!snapshot_) return 0;
+  MemoryDC memory(dc);
+  Selection selection(memory, snapshot_);
+  const RECT& area = dc.Area();
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory, area.left, area.top,
+         SRCCOPY);
+  return 0;
+}
+
+}  // namespace qv
