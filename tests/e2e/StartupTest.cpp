@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,93 @@ TEST_F(StartupTest, ExistingSettingsAreKeptAndRead) {
   PostMessageA(panel, WM_COMMAND, 100, 0);
   EXPECT_EQ(program.WaitForExit(), 0u);
   EXPECT_EQ(qvtest::ReadSettingsFile(), settings);
+}
+
+void MouseAt(int x, int y, DWORD buttons = 0) {
+  SetCursorPos(x, y);
+  if (buttons) mouse_event(buttons, 0, 0, 0, 0);
+  Sleep(100);
+}
+
+bool WaitUntil(const std::function<bool()>& condition) {
+  for (int i = 0; i < 200; ++i) {
+    if (condition()) return true;
+    Sleep(50);
+  }
+  return false;
+}
+
+// Button 5 and a real drag with the mouse, from outside the program.
+TEST_F(StartupTest, ButtonFiveThenARealDragPutsTheRectangleOnTheClipboard) {
+  qvtest::WriteSettingsFile(std::nullopt);
+  Program program(program_);
+  HWND panel = WaitForWindow(program.Id(), "QV-MEMINFO1");
+  ASSERT_NE(panel, nullptr);
+  const auto panelShown = [panel] { return IsWindowVisible(panel) != FALSE; };
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+
+  POINT button{3 + 23 * 4 + 11, 15};
+  ClientToScreen(panel, &button);
+  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTDOWN);
+  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(WaitUntil([&] { return !panelShown(); }));
+  // The drag starts once the capture's cover lies over the screen.
+  ASSERT_TRUE(WaitUntil([] {
+    char className[64] = "";
+    GetClassNameA(WindowFromPoint(POINT{100, 100}), className, sizeof className);
+    return std::string(className) == "QV-GRABCOVER";
+  }));
+
+  MouseAt(100, 100, MOUSEEVENTF_LEFTDOWN);
+  MouseAt(130, 120);
+  MouseAt(150, 130, MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(WaitUntil(panelShown));
+  RECT frame;
+  GetWindowRect(panel, &frame);
+  EXPECT_EQ(frame.right, GetSystemMetrics(SM_CXSCREEN));
+
+  ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_BITMAP) != FALSE; }));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  BITMAP bitmap{};
+  GetObjectA(GetClipboardData(CF_BITMAP), sizeof bitmap, &bitmap);
+  CloseClipboard();
+  EXPECT_EQ(bitmap.bmWidth, 51);
+  EXPECT_EQ(bitmap.bmHeight, 31);
+
+  PostMessageA(panel, WM_COMMAND, 100, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// The menu's "Panel" and button 6 open their dialogs above the panel.
+TEST_F(StartupTest, ControlPanelAndAboutBoxFromTheRunningProgram) {
+  Program program(program_);
+  HWND panel = WaitForWindow(program.Id(), "QV-MEMINFO1");
+  ASSERT_NE(panel, nullptr);
+
+  PostMessageA(panel, WM_COMMAND, 111, 0);
+  HWND controlPanel = WaitForWindow(program.Id(), "", "Control Panel");
+  ASSERT_NE(controlPanel, nullptr);
+  EXPECT_EQ(qvtest::ControlText(controlPanel, 202), "Reboot System");
+  EXPECT_FALSE(GetWindowLongA(panel, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  PostMessageA(controlPanel, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(controlPanel); }));
+
+  POINT button{3 + 23 * 5 + 11, 15};
+  ClientToScreen(panel, &button);
+  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTDOWN);
+  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTUP);
+  HWND about = WaitForWindow(program.Id(), "", "About");
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(qvtest::ControlText(about, 113), "DorvanArc|Version 3.00");
+  PostMessageA(about, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }));
+  // The next tick puts the panel back on top.
+  EXPECT_TRUE(WaitUntil([&] { return (GetWindowLongA(panel, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }));
+
+  PostMessageA(panel, WM_COMMAND, 100, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
 // The program copied without RODA.DLL: the status error box, then the exit
