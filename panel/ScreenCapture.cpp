@@ -11,21 +11,6 @@ namespace qv {
 
 namespace {
 
-// A DC on the whole display, deleted with DeleteDC.
-class DisplayDC {
- public:
-  DisplayDC() : dc_(CreateDCA("DISPLAY", nullptr, nullptr, nullptr)) {}
-  ~DisplayDC() {
-    if (dc_) DeleteDC(dc_);
-  }
-  DisplayDC(const DisplayDC&) = delete;
-  DisplayDC& operator=(const DisplayDC&) = delete;
-  operator HDC() const { return dc_; }
-
- private:
-  HDC dc_;
-};
-
 // Orders one pair of corners; false when they are equal and the capture is
 // empty.
 bool OrderEnds(int16_t& low, int16_t& high) {

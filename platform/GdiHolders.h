@@ -55,6 +55,21 @@ class MemoryDC {
   HDC dc_;
 };
 
+// A DC on the whole display, across every window, deleted with DeleteDC.
+class DisplayDC {
+ public:
+  DisplayDC() : dc_(CreateDCA("DISPLAY", nullptr, nullptr, nullptr)) {}
+  ~DisplayDC() {
+    if (dc_) DeleteDC(dc_);
+  }
+  DisplayDC(const DisplayDC&) = delete;
+  DisplayDC& operator=(const DisplayDC&) = delete;
+  operator HDC() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
 // Owns a created GDI object (pen, brush, font, bitmap, region) and deletes it.
 template <class Handle>
 class GdiObject {

@@ -110,34 +110,11 @@ TEST_F(AboutTest, EscapeEndsItWithCancel) {
 
 TEST_F(AboutTest, PanelButtonSixRunsItBusyBelowTheDialogWithTheGaugeHeld) {
   auto& panel = MakePanel();
-  Ticks(1);
-  const qv::GaugeValues before = panel.Values();
-  auto topmost = [&] { return (GetWindowLongA(panel.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
-  ASSERT_TRUE(topmost());
-  bool busyInside = false, topmostInside = true;
-  HWND owner = nullptr;
-  qv::GaugeValues inside;
-  driver_.Expect("About", [&](HWND dialog) {
-    busyInside = panel.Busy();
-    owner = GetWindow(dialog, GW_OWNER);
-    system_.freeMemory /= 2;
-    Ticks(3);
-    inside = panel.Values();
-    topmostInside = topmost();
-    PressButton(dialog, IDOK);
+  ExpectModalFromPanel("About", [&] {
+    const LPARAM overButtonSix = MAKELPARAM(125, 14);
+    SendMessageA(panel.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, overButtonSix);
+    SendMessageA(panel.Handle(), WM_LBUTTONUP, 0, overButtonSix);
   });
-  const LPARAM overButtonSix = MAKELPARAM(125, 14);
-  SendMessageA(panel.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, overButtonSix);
-  SendMessageA(panel.Handle(), WM_LBUTTONUP, 0, overButtonSix);
-  EXPECT_TRUE(driver_.Done());
-  EXPECT_TRUE(busyInside);
-  EXPECT_FALSE(topmostInside);
-  EXPECT_EQ(owner, panel.Handle());
-  EXPECT_EQ(inside, before);
-  EXPECT_FALSE(panel.Busy());
-  Ticks(1);
-  EXPECT_TRUE(topmost());
-  EXPECT_NE(panel.Values(), before);
 }
 
 }  // namespace

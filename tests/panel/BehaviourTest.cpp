@@ -215,20 +215,8 @@ TEST_F(BehaviourTest, CollapsesOnFocusLossAndExpandsOnFocus) {
   DestroyWindow(other);
 }
 
-TEST_F(BehaviourTest, ModalDialogRunsBusyAndBelowItsOwnerStaysUntouched) {
+TEST_F(BehaviourTest, ModalDialogRunsBusyAndNotTopmostWithTheGaugeHeld) {
   MakePanel();
-  Ticks(1);
-  EXPECT_TRUE(GetWindowLongA(Panel().Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-  qvtest::DialogDriver driver;
-  bool busyInside = false;
-  bool topmostInside = true;
-  driver.Expect("Test dialog", [&](HWND dialog) {
-    busyInside = Panel().Busy();
-    topmostInside = (GetWindowLongA(Panel().Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    Ticks(3);  // ticks that arrive meanwhile do nothing
-    topmostInside = topmostInside || (GetWindowLongA(Panel().Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    qvtest::PressButton(dialog, IDOK);
-  });
   class TestDialog : public qv::Dialog {
    public:
     TestDialog() : Dialog("TESTDLG") {}
@@ -236,12 +224,9 @@ TEST_F(BehaviourTest, ModalDialogRunsBusyAndBelowItsOwnerStaysUntouched) {
    protected:
     bool Dispatch(const qv::Message&, LRESULT&) override { return false; }
   };
-  EXPECT_EQ(Panel().RunModalFromPanel(std::make_unique<TestDialog>()), IDOK);
-  EXPECT_TRUE(busyInside);
-  EXPECT_FALSE(topmostInside);
-  EXPECT_FALSE(Panel().Busy());
-  Ticks(1);
-  EXPECT_TRUE(GetWindowLongA(Panel().Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  ExpectModalFromPanel("Test dialog", [&] {
+    EXPECT_EQ(Panel().RunModalFromPanel(std::make_unique<TestDialog>()), IDOK);
+  });
 }
 
 TEST_F(BehaviourTest, DestructionReleasesTheMenu) {

@@ -287,33 +287,8 @@ TEST_F(ControlPanelTest, SessionSeamHandsBackThePreviousHandler) {
 
 TEST_F(ControlPanelTest, PanelMenuRunsItBusyBelowTheDialogWithTheGaugeHeld) {
   auto& panel = MakePanel();
-  Ticks(1);
-  const qv::GaugeValues before = panel.Values();
-  auto topmost = [&] { return (GetWindowLongA(panel.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
-  ASSERT_TRUE(topmost());
-  bool busyInside = false, topmostInside = true;
-  HWND owner = nullptr;
-  qv::GaugeValues inside;
-  qvtest::DialogDriver driver;
-  driver.Expect("Control Panel", [&](HWND dialog) {
-    busyInside = panel.Busy();
-    owner = GetWindow(dialog, GW_OWNER);
-    system_.freeMemory /= 2;
-    Ticks(3);
-    inside = panel.Values();
-    topmostInside = topmost();
-    PressButton(dialog, IDOK);
-  });
-  SendMessageA(panel.Handle(), WM_COMMAND, qv::PanelWindow::kCmPanel, 0);
-  EXPECT_TRUE(driver.Done());
-  EXPECT_TRUE(busyInside);
-  EXPECT_FALSE(topmostInside);
-  EXPECT_EQ(owner, panel.Handle());
-  EXPECT_EQ(inside, before);
-  EXPECT_FALSE(panel.Busy());
-  Ticks(1);
-  EXPECT_TRUE(topmost());
-  EXPECT_NE(panel.Values(), before);
+  ExpectModalFromPanel("Control Panel",
+                       [&] { SendMessageA(panel.Handle(), WM_COMMAND, qv::PanelWindow::kCmPanel, 0); });
 }
 
 }  // namespace

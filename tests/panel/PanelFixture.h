@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "panel/PanelWindow.h"
 #include "tests/panel/FixedSystem.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/TestSettings.h"
 
 namespace qvtest {
@@ -51,6 +53,42 @@ class PanelFixture : public ::testing::Test {
     FillRect(dc, &mark, blue);
     DeleteObject(blue);
     ReleaseDC(panel_->Handle(), dc);
+  }
+
+  // Opens a modal dialog from the panel with open() and checks, from inside
+  // the dialog's loop, that the panel owns it, is busy and not topmost and
+  // keeps its gauge while ticks arrive; then OK ends the dialog, and the
+  // next tick puts the panel back on top with fresh values.
+  void ExpectModalFromPanel(const std::string& caption, const std::function<void()>& open) {
+    qv::PanelWindow& panel = *panel_;
+    auto topmost = [&] { return (GetWindowLongA(panel.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    panel.OnTimerTick();
+    ASSERT_TRUE(topmost());
+    const qv::GaugeValues before = panel.Values();
+    bool busyInside = false;
+    bool topmostInside = true;
+    HWND owner = nullptr;
+    qv::GaugeValues inside;
+    DialogDriver driver;
+    driver.Expect(caption, [&](HWND dialog) {
+      busyInside = panel.Busy();
+      owner = GetWindow(dialog, GW_OWNER);
+      system_.freeMemory /= 2;
+      Ticks(3);
+      inside = panel.Values();
+      topmostInside = topmost();
+      PressButton(dialog, IDOK);
+    });
+    open();
+    EXPECT_TRUE(driver.Done()) << caption;
+    EXPECT_TRUE(busyInside);
+    EXPECT_FALSE(topmostInside);
+    EXPECT_EQ(owner, panel.Handle());
+    EXPECT_EQ(inside, before);
+    EXPECT_FALSE(panel.Busy());
+    Ticks(1);
+    EXPECT_TRUE(topmost());
+    EXPECT_NE(panel.Values(), before);
   }
 
   SettingsRestorer restorer_;
