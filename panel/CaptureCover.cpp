@@ -12,10 +12,6 @@ namespace {
 // a frame or two.
 constexpr DWORD kSettleMilliseconds = 100;
 
-POINT PointOf(LPARAM lParam) {
-  return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
 // Paints this thread's windows that the cover uncovered and gives the other
 // programs' windows their time. Only paint messages run here: the capture's
 // release is still being handled.
@@ -98,7 +94,7 @@ void CaptureCover::Uncover() {
 }
 
 LRESULT CaptureCover::WmMouse(const Message& message) {
-  POINT point = PointOf(message.lParam);
+  POINT point = MousePoint(message);
   ClientToScreen(Handle(), &point);
   if (handler_) handler_(message.id, point);
   return 0;

@@ -52,10 +52,6 @@ constexpr GaugeCommand kGaugeCommands[] = {
     {PanelWindow::kCmBarGraph, GaugeMode::BarGraph},
 };
 
-POINT PointOf(LPARAM lParam) {
-  return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
 }  // namespace
 
 const OnMessage<PanelWindow> PanelWindow::kMessages[] = {
@@ -170,7 +166,7 @@ LRESULT PanelWindow::WmPaint(const Message&) {
 
 LRESULT PanelWindow::WmRButtonDown(const Message& message) {
   if (RoutedToCapture(message)) return 0;
-  POINT point = PointOf(message.lParam);
+  POINT point = MousePoint(message);
   ClientToScreen(Handle(), &point);
   busy_ = true;
   TrackPopupMenu(popupMenu_, 0, point.x, point.y, 0, Handle(), nullptr);
@@ -238,7 +234,7 @@ void PanelWindow::RunButtonAction(int button) {
 
 bool PanelWindow::RoutedToCapture(const Message& message) {
   if (!grabMode_) return false;
-  POINT screen = PointOf(message.lParam);
+  POINT screen = MousePoint(message);
   ClientToScreen(Handle(), &screen);
   GrabMouse(message.id, screen);
   return true;
@@ -246,7 +242,7 @@ bool PanelWindow::RoutedToCapture(const Message& message) {
 
 LRESULT PanelWindow::WmLButtonDown(const Message& message) {
   if (RoutedToCapture(message)) return 0;
-  const POINT point = PointOf(message.lParam);
+  const POINT point = MousePoint(message);
   const int button = HitTestButton(point.x, point.y);
   if (button == 0) {
     // Anywhere outside the buttons the panel moves as if by its caption.
@@ -265,7 +261,7 @@ LRESULT PanelWindow::WmLButtonDown(const Message& message) {
 LRESULT PanelWindow::WmMouseMove(const Message& message) {
   if (RoutedToCapture(message)) return 0;
   if (!buttonTracking_) return 0;
-  const POINT point = PointOf(message.lParam);
+  const POINT point = MousePoint(message);
   const int button = HitTestButton(point.x, point.y);
   if (button == trackedButton_ && !trackedButtonDown_) {
     DrawButtonFace(trackedButton_, true);
@@ -280,7 +276,7 @@ LRESULT PanelWindow::WmMouseMove(const Message& message) {
 LRESULT PanelWindow::WmLButtonUp(const Message& message) {
   if (RoutedToCapture(message)) return 0;
   if (!buttonTracking_) return 0;
-  const POINT point = PointOf(message.lParam);
+  const POINT point = MousePoint(message);
   const int button = HitTestButton(point.x, point.y);
   if (trackedButtonDown_) DrawButtonFace(trackedButton_, false);
   trackedButtonDown_ = false;

@@ -25,6 +25,12 @@ struct Message {
   LPARAM lParam;
 };
 
+// The point of a mouse message, in client coordinates (signed: a captured
+// mouse can be left of or above the window).
+inline POINT MousePoint(const Message& message) {
+  return {static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
+}
+
 // A WM_COMMAND taken apart: menu command or control notification.
 struct Command {
   int id;
