@@ -3,6 +3,7 @@
 // off when clicked; any other style only tells the parent.
 #include "ctllib/Draw3D.h"
 #include "ctllib/Library.h"
+#include "ctllib/PushControl.h"
 #include "platform/GdiHolders.h"
 
 namespace ctl {
@@ -12,13 +13,8 @@ namespace {
 constexpr int kBoxSize = 13;
 constexpr int kTextGap = 5;
 
-struct CheckState {
-  HFONT font = nullptr;
+struct CheckState : PushState {
   bool checked = false;
-  bool pushed = false;
-  bool focused = false;
-  bool tracking = false;
-  bool spaceDown = false;
 };
 
 RECT BoxArea(const RECT& client) {
@@ -40,7 +36,8 @@ void DrawTick(HDC dc, const RECT& well, COLORREF colour) {
   }
 }
 
-void Paint(HWND check, HDC dc, const CheckState& state) {
+void Paint(HWND check, HDC dc, const PushState& pushState) {
+  const auto& state = static_cast<const CheckState&>(pushState);
   RECT client;
   GetClientRect(check, &client);
   const bool enabled = IsWindowEnabled(check);
@@ -67,13 +64,8 @@ void Paint(HWND check, HDC dc, const CheckState& state) {
   }
 }
 
-void SetPushed(HWND check, CheckState& state, bool pushed) {
-  if (state.pushed == pushed) return;
-  state.pushed = pushed;
-  InvalidateRect(check, nullptr, FALSE);
-}
-
-void Click(HWND check, CheckState& state) {
+void Click(HWND check, PushState& pushState) {
+  auto& state = static_cast<CheckState&>(pushState);
   if ((GetWindowLongPtrA(check, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
     state.checked = !state.checked;
     InvalidateRect(check, nullptr, FALSE);
@@ -81,14 +73,7 @@ void Click(HWND check, CheckState& state) {
   NotifyClicked(check);
 }
 
-void CancelPress(HWND check, CheckState& state) {
-  state.spaceDown = false;
-  if (state.tracking) {
-    state.tracking = false;
-    ReleaseCapture();
-  }
-  SetPushed(check, state, false);
-}
+constexpr PushBehaviour kBehaviour = {&Paint, &Click};
 
 }  // namespace
 
@@ -96,81 +81,9 @@ LRESULT CALLBACK CheckProc(HWND check, UINT message, WPARAM wParam, LPARAM lPara
   CheckState* state = TrackState<CheckState>(check, message);
   if (!state) return DefWindowProcA(check, message, wParam, lParam);
 
+  LRESULT result;
+  if (HandlePushMessage(check, *state, kBehaviour, message, wParam, lParam, result)) return result;
   switch (message) {
-    case WM_PAINT: {
-      qv::PaintDC dc(check);
-      Paint(check, dc, *state);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(check, reinterpret_cast<HDC>(wParam), *state);
-      return 0;
-    case WM_ERASEBKGND:
-      return TRUE;
-    case WM_SETFONT:
-      state->font = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(lParam)) InvalidateRect(check, nullptr, FALSE);
-      return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(state->font);
-    case WM_SETTEXT: {
-      const LRESULT result = DefWindowProcA(check, message, wParam, lParam);
-      InvalidateRect(check, nullptr, FALSE);
-      return result;
-    }
-    case WM_ENABLE:
-      if (!wParam) CancelPress(check, *state);
-      InvalidateRect(check, nullptr, FALSE);
-      return 0;
-    case WM_SETFOCUS:
-      state->focused = true;
-      InvalidateRect(check, nullptr, FALSE);
-      return 0;
-    case WM_KILLFOCUS:
-      state->focused = false;
-      CancelPress(check, *state);
-      InvalidateRect(check, nullptr, FALSE);
-      return 0;
-    case WM_CAPTURECHANGED:
-      if (state->tracking && reinterpret_cast<HWND>(lParam) != check) {
-        state->tracking = false;
-        SetPushed(check, *state, state->spaceDown);
-      }
-      return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      if (GetFocus() != check) SetFocus(check);
-      SetCapture(check);
-      state->tracking = true;
-      SetPushed(check, *state, true);
-      return 0;
-    case WM_MOUSEMOVE:
-      if (state->tracking) SetPushed(check, *state, ClientContains(check, MousePoint(lParam)));
-      return 0;
-    case WM_LBUTTONUP:
-      if (state->tracking) {
-        const bool over = ClientContains(check, MousePoint(lParam));
-        state->tracking = false;
-        ReleaseCapture();
-        SetPushed(check, *state, state->spaceDown);
-        if (over) Click(check, *state);
-      }
-      return 0;
-    case WM_KEYDOWN:
-      if (wParam == VK_SPACE && !(lParam & (1 << 30))) {
-        state->spaceDown = true;
-        SetPushed(check, *state, true);
-        return 0;
-      }
-      break;
-    case WM_KEYUP:
-      if (wParam == VK_SPACE && state->spaceDown) {
-        state->spaceDown = false;
-        SetPushed(check, *state, state->tracking);
-        Click(check, *state);
-        return 0;
-      }
-      break;
     case WM_GETDLGCODE:
       return DLGC_BUTTON;
     case BM_GETCHECK:
@@ -180,12 +93,6 @@ LRESULT CALLBACK CheckProc(HWND check, UINT message, WPARAM wParam, LPARAM lPara
         state->checked = wParam != BST_UNCHECKED;
         InvalidateRect(check, nullptr, FALSE);
       }
-      return 0;
-    case BM_CLICK:
-      if (IsWindowEnabled(check)) Click(check, *state);
-      return 0;
-    case BM_SETSTATE:
-      SetPushed(check, *state, wParam != 0);
       return 0;
     case BM_GETSTATE:
       return (state->checked ? BST_CHECKED : 0) | (state->pushed ? BST_PUSHED : 0) |

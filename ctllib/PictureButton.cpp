@@ -6,6 +6,7 @@
 #include "ctllib/ButtonPictures.h"
 #include "ctllib/Draw3D.h"
 #include "ctllib/Library.h"
+#include "ctllib/PushControl.h"
 #include "platform/GdiHolders.h"
 
 namespace ctl {
@@ -16,12 +17,7 @@ constexpr int kNormalBitmapOffset = 1000;
 constexpr int kPressedBitmapOffset = 3000;
 constexpr int kFocusBitmapOffset = 5000;
 
-struct ButtonState {
-  HFONT font = nullptr;
-  bool pushed = false;     // drawn pressed
-  bool focused = false;
-  bool tracking = false;   // the mouse went down on it and is still held
-  bool spaceDown = false;  // the space bar went down on it and is still held
+struct ButtonState : PushState {
   qv::Bitmap normal;
   qv::Bitmap pressed;
   qv::Bitmap focus;
@@ -83,7 +79,8 @@ RECT DrawWindowText(HWND button, HDC dc, const RECT& area, bool enabled) {
   return bounds;
 }
 
-void Paint(HWND button, HDC dc, const ButtonState& state) {
+void Paint(HWND button, HDC dc, const PushState& pushState) {
+  const auto& state = static_cast<const ButtonState&>(pushState);
   RECT client;
   GetClientRect(button, &client);
   const bool enabled = IsWindowEnabled(button);
@@ -125,47 +122,9 @@ void Paint(HWND button, HDC dc, const ButtonState& state) {
   }
 }
 
-void SetPushed(HWND button, ButtonState& state, bool pushed) {
-  if (state.pushed == pushed) return;
-  state.pushed = pushed;
-  InvalidateRect(button, nullptr, FALSE);
-}
+void Click(HWND button, PushState&) { NotifyClicked(button); }
 
-// Lets go of a press that did not end in a click (focus lost, disabled).
-void CancelPress(HWND button, ButtonState& state) {
-  state.spaceDown = false;
-  if (state.tracking) {
-    state.tracking = false;
-    ReleaseCapture();
-  }
-  SetPushed(button, state, false);
-}
-
-LRESULT OnMouse(HWND button, ButtonState& state, UINT message, LPARAM lParam) {
-  const POINT point = MousePoint(lParam);
-  switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      if (GetFocus() != button) SetFocus(button);
-      SetCapture(button);
-      state.tracking = true;
-      SetPushed(button, state, true);
-      break;
-    case WM_MOUSEMOVE:
-      if (state.tracking) SetPushed(button, state, ClientContains(button, point));
-      break;
-    case WM_LBUTTONUP:
-      if (state.tracking) {
-        const bool over = ClientContains(button, point);
-        state.tracking = false;
-        ReleaseCapture();
-        SetPushed(button, state, state.spaceDown);
-        if (over) NotifyClicked(button);
-      }
-      break;
-  }
-  return 0;
-}
+constexpr PushBehaviour kBehaviour = {&Paint, &Click};
 
 }  // namespace
 
@@ -173,71 +132,12 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
   ButtonState* state = TrackState<ButtonState>(button, message);
   if (!state) return DefWindowProcA(button, message, wParam, lParam);
 
+  LRESULT result;
+  if (HandlePushMessage(button, *state, kBehaviour, message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_CREATE:
       LoadCallerBitmaps(button, *state);
       return 0;
-    case WM_PAINT: {
-      qv::PaintDC dc(button);
-      Paint(button, dc, *state);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(button, reinterpret_cast<HDC>(wParam), *state);
-      return 0;
-    case WM_ERASEBKGND:
-      return TRUE;  // the paint covers every pixel
-    case WM_SETFONT:
-      state->font = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(lParam)) InvalidateRect(button, nullptr, FALSE);
-      return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(state->font);
-    case WM_SETTEXT: {
-      const LRESULT result = DefWindowProcA(button, message, wParam, lParam);
-      InvalidateRect(button, nullptr, FALSE);
-      return result;
-    }
-    case WM_ENABLE:
-      if (!wParam) CancelPress(button, *state);
-      InvalidateRect(button, nullptr, FALSE);
-      return 0;
-    case WM_SETFOCUS:
-      state->focused = true;
-      InvalidateRect(button, nullptr, FALSE);
-      return 0;
-    case WM_KILLFOCUS:
-      state->focused = false;
-      CancelPress(button, *state);
-      InvalidateRect(button, nullptr, FALSE);
-      return 0;
-    case WM_CAPTURECHANGED:
-      // Someone else took the mouse: the press is over, without a click.
-      if (state->tracking && reinterpret_cast<HWND>(lParam) != button) {
-        state->tracking = false;
-        SetPushed(button, *state, state->spaceDown);
-      }
-      return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONUP:
-      return OnMouse(button, *state, message, lParam);
-    case WM_KEYDOWN:
-      if (wParam == VK_SPACE && !(lParam & (1 << 30))) {
-        state->spaceDown = true;
-        SetPushed(button, *state, true);
-        return 0;
-      }
-      break;
-    case WM_KEYUP:
-      if (wParam == VK_SPACE && state->spaceDown) {
-        state->spaceDown = false;
-        SetPushed(button, *state, state->tracking);
-        NotifyClicked(button);
-        return 0;
-      }
-      break;
     case WM_GETDLGCODE:
       return DLGC_BUTTON | (IsDefault(button) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
     case BM_SETSTYLE: {
@@ -246,12 +146,6 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
       if (lParam) InvalidateRect(button, nullptr, FALSE);
       return 0;
     }
-    case BM_CLICK:
-      if (IsWindowEnabled(button)) NotifyClicked(button);
-      return 0;
-    case BM_SETSTATE:
-      SetPushed(button, *state, wParam != 0);
-      return 0;
     case BM_GETSTATE:
       return (state->pushed ? BST_PUSHED : 0) | (state->focused ? BST_FOCUS : 0);
     default:
