@@ -11,65 +11,15 @@
 #include "panel/AboutDialog.h"
 #include "tests/panel/PanelFixture.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/TemplateCheck.h"
 
 namespace {
 
+using qvtest::ClassOf;
+using qvtest::ExpectControls;
 using qvtest::PressButton;
 using qvtest::WindowText;
 
-std::string ClassOf(HWND window) {
-  char name[64] = "";
-  GetClassNameA(window, name, sizeof name);
-  return name;
-}
-
-// One control as the template gives it, in dialog units.
-struct TemplateControl {
-  int id;
-  const char* className;
-  const char* text;  // for an icon, the icon's resource name
-  int x, y, width, height;
-  DWORD style;  // besides WS_CHILD | WS_VISIBLE
-};
-
-// The dialog's controls, in template order, against the template's table.
-// An icon static sizes itself to its icon, so only its corner is compared.
-void ExpectControls(HWND dialog, const std::vector<TemplateControl>& expected) {
-  std::vector<HWND> children;
-  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    children.push_back(child);
-  }
-  ASSERT_EQ(children.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    const TemplateControl& want = expected[i];
-    HWND control = children[i];
-    SCOPED_TRACE(testing::Message() << "control " << i << " (" << want.text << ")");
-    EXPECT_EQ(GetDlgCtrlID(control), want.id);
-    EXPECT_EQ(_stricmp(ClassOf(control).c_str(), want.className), 0) << ClassOf(control);
-    const DWORD style = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
-    EXPECT_EQ(style & (WS_CHILD | WS_VISIBLE | WS_TABSTOP | 0xFFFF), WS_CHILD | WS_VISIBLE | want.style);
-    const bool icon = _stricmp(want.className, "Static") == 0 && (want.style & SS_TYPEMASK) == SS_ICON;
-    if (icon) {
-      HICON shown = reinterpret_cast<HICON>(SendMessageA(control, STM_GETICON, 0, 0));
-      EXPECT_NE(shown, nullptr);
-      EXPECT_EQ(shown, LoadIconA(GetModuleHandleA(nullptr), want.text));
-    } else {
-      EXPECT_EQ(WindowText(control), want.text);
-    }
-    // The dialog manager converts corner and size each on its own.
-    RECT corner{want.x, want.y, want.width, want.height};
-    MapDialogRect(dialog, &corner);
-    RECT actual;
-    GetWindowRect(control, &actual);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&actual), 2);
-    EXPECT_EQ(actual.left, corner.left);
-    EXPECT_EQ(actual.top, corner.top);
-    if (!icon) {
-      EXPECT_EQ(actual.right - actual.left, corner.right);
-      EXPECT_EQ(actual.bottom - actual.top, corner.bottom);
-    }
-  }
-}
 
 // The title class exists while RODA.DLL is loaded, as it is in the program.
 class AboutTest : public qvtest::PanelFixture {

@@ -16,10 +16,14 @@
 #include "platform/SessionEnd.h"
 #include "tests/panel/PanelFixture.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/TemplateCheck.h"
 
 namespace {
 
+using qvtest::Children;
+using qvtest::ClassOf;
 using qvtest::ControlText;
+using qvtest::ExpectControls;
 using qvtest::PressButton;
 using qvtest::WindowText;
 
@@ -69,55 +73,6 @@ class ClipboardHolder {
   std::thread thread_;
 };
 
-std::string ClassOf(HWND window) {
-  char name[64] = "";
-  GetClassNameA(window, name, sizeof name);
-  return name;
-}
-
-std::vector<HWND> Children(HWND parent) {
-  std::vector<HWND> children;
-  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    children.push_back(child);
-  }
-  return children;
-}
-
-// One control as a template gives it, in dialog units.
-struct TemplateControl {
-  int id;
-  const char* className;
-  const char* text;
-  int x, y, width, height;
-  DWORD style;  // besides WS_CHILD | WS_VISIBLE
-};
-
-// The dialog's controls, in template order, against the template's table:
-// ids, classes, texts, styles and places.
-void ExpectControls(HWND dialog, const std::vector<TemplateControl>& expected) {
-  const std::vector<HWND> children = Children(dialog);
-  ASSERT_EQ(children.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    const TemplateControl& want = expected[i];
-    HWND control = children[i];
-    SCOPED_TRACE(testing::Message() << "control " << i << " (" << want.text << ")");
-    EXPECT_EQ(GetDlgCtrlID(control), want.id);
-    EXPECT_EQ(_stricmp(ClassOf(control).c_str(), want.className), 0) << ClassOf(control);
-    EXPECT_EQ(WindowText(control), want.text);
-    const DWORD style = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
-    EXPECT_EQ(style & (WS_CHILD | WS_VISIBLE | WS_TABSTOP | 0xFFFF), WS_CHILD | WS_VISIBLE | want.style);
-    // The dialog manager converts corner and size each on its own.
-    RECT corner{want.x, want.y, want.width, want.height};
-    MapDialogRect(dialog, &corner);
-    RECT actual;
-    GetWindowRect(control, &actual);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&actual), 2);
-    EXPECT_EQ(actual.left, corner.left);
-    EXPECT_EQ(actual.top, corner.top);
-    EXPECT_EQ(actual.right - actual.left, corner.right);
-    EXPECT_EQ(actual.bottom - actual.top, corner.bottom);
-  }
-}
 
 // What a confirmation box showed, read while it is up.
 struct BoxSeen {
