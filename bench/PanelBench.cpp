@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "app/PanelApplication.h"
@@ -29,18 +30,26 @@ double Now() {
   return static_cast<double>(counter.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
 }
 
-// Median time of one call in microseconds.
-template <class Call>
-double MedianMicroseconds(int repetitions, Call call) {
-  std::vector<double> times;
-  times.reserve(repetitions);
+double Median(std::vector<double> times) {
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  return times[times.size() / 2];
+}
+
+// Median times of two calls in microseconds, taken in turns so that both
+// meet the same moments of the machine.
+template <class First, class Second>
+std::pair<double, double> MedianMicroseconds(int repetitions, First first, Second second) {
+  std::vector<double> firstTimes;
+  std::vector<double> secondTimes;
   for (int i = 0; i < repetitions; ++i) {
-    const double start = Now();
-    call();
-    times.push_back(Now() - start);
+    double start = Now();
+    first();
+    firstTimes.push_back(Now() - start);
+    start = Now();
+    second();
+    secondTimes.push_back(Now() - start);
   }
-  std::nth_element(times.begin(), times.begin() + repetitions / 2, times.end());
-  return times[repetitions / 2];
+  return {Median(std::move(firstTimes)), Median(std::move(secondTimes))};
 }
 
 void PumpPending() {
@@ -63,9 +72,11 @@ void TickCosts(qv::PanelWindow& panel) {
     SendMessageA(panel.Handle(), WM_COMMAND, gauge.command, 0);
     panel.OnTimerTick();
     const unsigned long drawsBefore = panel.GaugeDraws();
-    const double panelTick = MedianMicroseconds(kTicks, [&] { panel.OnTimerTick(); });
+    // The floor's topmost call leaves the panel topmost and first, as the
+    // panel's own tick expects to find it.
+    const auto [panelTick, floorTick] = MedianMicroseconds(
+        kTicks, [&] { panel.OnTimerTick(); }, [&] { qvbench::FloorTick(panel.Handle(), gauge.floorGauge); });
     const unsigned long draws = panel.GaugeDraws() - drawsBefore;
-    const double floorTick = MedianMicroseconds(kTicks, [&] { qvbench::FloorTick(panel.Handle(), gauge.floorGauge); });
     std::printf("   %-14s %10.1f %10.1f %6.2fx %lu of %d\n", gauge.name, panelTick, floorTick,
                 panelTick / floorTick, draws, kTicks);
     PumpPending();
@@ -76,18 +87,10 @@ void RedrawCosts(qv::PanelWindow& panel) {
   constexpr int kDraws = 200;
   std::printf("2. One gauge redraw on the window (median of %d, microseconds)\n", kDraws);
   HWND window = panel.Handle();
-  const double text = MedianMicroseconds(kDraws, [&] {
-    qv::WindowDC dc(window);
-    panel.DrawGaugeText(dc, "Free RAM 16777216 Kbytes");
-  });
-  const double bars = MedianMicroseconds(kDraws, [&] {
-    qv::WindowDC dc(window);
-    panel.DrawBarGraph(dc);
-  });
   // The floor: the same kind of work in the fewest calls, one copy and one text.
   const LOGFONTA logFont = qv::GaugeLogFont(qv::ThePanelFont());
   HBITMAP picture = LoadBitmapA(GetModuleHandleA(nullptr), "QV_PANEL");
-  const double floor = MedianMicroseconds(kDraws, [&] {
+  auto floorDraw = [&] {
     HDC dc = GetDC(window);
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ previousBitmap = SelectObject(source, picture);
@@ -102,10 +105,24 @@ void RedrawCosts(qv::PanelWindow& panel) {
     SelectObject(dc, previousFont);
     DeleteObject(font);
     ReleaseDC(window, dc);
-  });
+  };
+  const auto [text, floor] = MedianMicroseconds(
+      kDraws,
+      [&] {
+        qv::WindowDC dc(window);
+        panel.DrawGaugeText(dc, "Free RAM 16777216 Kbytes");
+      },
+      floorDraw);
+  const auto [bars, floorAgain] = MedianMicroseconds(
+      kDraws,
+      [&] {
+        qv::WindowDC dc(window);
+        panel.DrawBarGraph(dc);
+      },
+      floorDraw);
   DeleteObject(picture);
-  std::printf("   gauge text %10.1f   bar graph %10.1f   floor (copy + text) %10.1f   text ratio %.2fx\n", text,
-              bars, floor, text / floor);
+  std::printf("   gauge text %8.1f beside floor %8.1f (%.2fx)   bar graph %8.1f beside floor %8.1f (%.2fx)\n",
+              text, floor, text / floor, bars, floorAgain, bars / floorAgain);
 }
 
 }  // namespace
