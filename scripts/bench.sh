@@ -14,11 +14,14 @@ qv_ensure_prefix
 wine "$QV_BUILD/bin/panel_bench.exe"
 
 # CPU ticks (user + system) of a Linux process, from /proc.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# The Wine process running the program (its image is one of Wine's loaders).
 unix_pid() {
-  local i
+  local i p
   for i in $(seq 1 100); do
-    pgrep -f "$1" | head -n 1 && return 0
+    for p in $(pgrep -f "$1"); do
+      case "$(readlink "/proc/$p/exe")" in *wine*) echo "$p"; return 0 ;; esac
+    done
     sleep 0.1
   done
   return 1
