@@ -57,7 +57,7 @@ void PumpPending() {
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
 }
 
-void TickCosts(qv::PanelWindow& panel) {
+void TickCosts(qv::PanelWindow& panel, HBITMAP picture) {
   struct Gauge {
     const char* name;
     int command;
@@ -74,8 +74,11 @@ void TickCosts(qv::PanelWindow& panel) {
     const unsigned long drawsBefore = panel.GaugeDraws();
     // The floor's topmost call leaves the panel topmost and first, as the
     // panel's own tick expects to find it.
+    qvbench::FloorState floor;
+    floor.picture = picture;
+    qvbench::FloorTick(panel.Handle(), gauge.floorGauge, floor);
     const auto [panelTick, floorTick] = MedianMicroseconds(
-        kTicks, [&] { panel.OnTimerTick(); }, [&] { qvbench::FloorTick(panel.Handle(), gauge.floorGauge); });
+        kTicks, [&] { panel.OnTimerTick(); }, [&] { qvbench::FloorTick(panel.Handle(), gauge.floorGauge, floor); });
     const unsigned long draws = panel.GaugeDraws() - drawsBefore;
     std::printf("   %-14s %10.1f %10.1f %6.2fx %lu of %d\n", gauge.name, panelTick, floorTick,
                 panelTick / floorTick, draws, kTicks);
@@ -138,7 +141,9 @@ int main() {
     ShowWindow(panel.Handle(), SW_SHOWNOACTIVATE);
     KillTimer(panel.Handle(), qv::PanelWindow::kTimerId);  // the bench ticks by itself
     PumpPending();
-    TickCosts(panel);
+    HBITMAP picture = LoadBitmapA(GetModuleHandleA(nullptr), "QV_PANEL");
+    TickCosts(panel, picture);
+    DeleteObject(picture);
     RedrawCosts(panel);
   }
   return 0;

@@ -32,7 +32,9 @@ idle_ticks() {
   wine "$QV_BUILD/bin/$1" & local job=$!
   local pid
   pid=$(unix_pid "bin/$1")
-  sleep 3  # past start-up
+  # Past start-up and one whole cycle of the gauges, so that each gauge's
+  # first drawing (fonts found, glyphs rendered) is behind us.
+  sleep 25
   local t0
   t0=$(cpu_ticks "$pid")
   sleep "$seconds"
@@ -44,7 +46,7 @@ p=$(idle_ticks QVPANEL.EXE)
 f=$(idle_ticks FLOOR.EXE)
 hz=$(getconf CLK_TCK)
 awk -v p="$p" -v f="$f" -v hz="$hz" -v s="$seconds" 'BEGIN {
-  printf "3. CPU while idle over %d s each, one after the other (Linux process times, %d ms steps)\n", s, 1000 / hz
+  printf "3. CPU while idle over %d s each, one after the other, after a first cycle (Linux process times, %d ms steps)\n", s, 1000 / hz
   printf "   panel %7.0f ms (%.3f%%)   floor %7.0f ms (%.3f%%)   ratio %s\n",
          p * 1000 / hz, p * 100 / hz / s, f * 1000 / hz, f * 100 / hz / s,
          (f > 0 ? sprintf("%.2fx", p / f) : "n/a")
