@@ -43,7 +43,8 @@ bool CaptureCover::Dispatch(const Message& message, LRESULT& result) {
   return DispatchByTable<CaptureCover>(*this, kMessages, {}, message, result);
 }
 
-CaptureCover::CaptureCover(HWND owner, MouseHandler handler) : owner_(owner), handler_(std::move(handler)) {}
+CaptureCover::CaptureCover(HWND owner, MouseHandler handler, OverlayPainter overlay)
+    : owner_(owner), handler_(std::move(handler)), overlay_(std::move(overlay)) {}
 
 bool CaptureCover::Cover() {
   area_.left = GetSystemMetrics(SM_XVIRTUALSCREEN);
@@ -82,6 +83,9 @@ bool CaptureCover::Cover() {
   SetWindowPos(Handle(), HWND_TOPMOST, area_.left, area_.top, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
   UpdateWindow(Handle());
   SetCapture(Handle());
+  // The display answers the cover's showing with exposures that repaint it;
+  // let them pass now rather than over an outline that is already up.
+  LetScreenSettle();
   return true;
 }
 
@@ -113,6 +117,10 @@ LRESULT CaptureCover::WmPaint(const Message&) {
   const RECT& area = dc.Area();
   BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory, area.left, area.top,
          SRCCOPY);
+  // A repaint that comes while the outline is up (a late exposure) wiped it
+  // here and nowhere else: put it back here, so that it stays whole and the
+  // next inversion takes it off cleanly.
+  if (overlay_) overlay_(dc, POINT{area_.left, area_.top});
   return 0;
 }
 

@@ -22,8 +22,12 @@ class CaptureCover : public Window {
   // Receives WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP and WM_RBUTTONDOWN
   // with the message's point on the screen.
   using MouseHandler = std::function<void(UINT message, POINT screen)>;
+  // Draws what lies on the screen over the cover (the capture's outline)
+  // again after the cover repainted part of itself; the DC is clipped to
+  // that part, and origin is the screen point of the cover's top left.
+  using OverlayPainter = std::function<void(HDC dc, POINT origin)>;
 
-  CaptureCover(HWND owner, MouseHandler handler);
+  CaptureCover(HWND owner, MouseHandler handler, OverlayPainter overlay);
 
   // Lays the cover over the virtual screen, showing the screen as it is once
   // what was just hidden has gone, and takes the mouse capture; false when
@@ -47,6 +51,7 @@ class CaptureCover : public Window {
 
   HWND owner_;
   MouseHandler handler_;
+  OverlayPainter overlay_;
   RECT area_{};
   // What the screen showed when the cover came: without a compositor the
   // near-transparent cover is drawn opaque, so it shows the screen itself.

@@ -143,6 +143,8 @@ class PanelWindow : public Window {
   void GrabMove(POINT screen);
   void GrabRelease(POINT screen);
   void CancelScreenCapture();
+  // Inverts the outline of a rectangle on a DC, in that DC's coordinates.
+  static void InvertOutline(HDC dc, int x1, int y1, int x2, int y2);
   void EndScreenCapture();
   // While capturing, the panel's own mouse messages go to the steps above.
   bool RoutedToCapture(const Message& message);

@@ -27,7 +27,13 @@ void PanelWindow::StartScreenCapture() {
   ShowWindow(Handle(), SW_HIDE);
   if (!captureCover_) {
     captureCover_ = std::make_unique<CaptureCover>(
-        Handle(), [this](UINT message, POINT screen) { GrabMouse(message, screen); });
+        Handle(), [this](UINT message, POINT screen) { GrabMouse(message, screen); },
+        [this](HDC dc, POINT origin) {
+          if (grabMode_ && grabStarted_) {
+            InvertOutline(dc, grabRect_.x1 - origin.x, grabRect_.y1 - origin.y, grabRect_.x2 - origin.x,
+                          grabRect_.y2 - origin.y);
+          }
+        });
   }
   // The cover takes the capture when it comes; without it the panel holds
   // it and sees at least what happens over this program's windows.
@@ -107,6 +113,11 @@ void PanelWindow::EndScreenCapture() {
 void PanelWindow::DrawRubberBand(int x1, int y1, int x2, int y2) {
   DisplayDC dc;
   if (!dc) return;
+  InvertOutline(dc, x1, y1, x2, y2);
+  GdiFlush();
+}
+
+void PanelWindow::InvertOutline(HDC dc, int x1, int y1, int x2, int y2) {
   const int previousMode = SetROP2(dc, R2_NOT);
   // Each line leaves out its last pixel, which the next one draws: every
   // pixel of the outline is inverted once, and a second call restores it.
@@ -116,7 +127,6 @@ void PanelWindow::DrawRubberBand(int x1, int y1, int x2, int y2) {
   LineTo(dc, x1, y2);
   LineTo(dc, x1, y1);
   SetROP2(dc, previousMode);
-  GdiFlush();
 }
 
 void PanelWindow::CopyScreenRectToClipboard(int x1, int y1, int x2, int y2) {
