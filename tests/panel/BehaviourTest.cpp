@@ -2,6 +2,9 @@
 // gauge commands, buttons, dragging, collapsing, modal dialogs, destruction.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include <vector>
 
 #include "tests/panel/PanelFixture.h"
@@ -162,6 +165,41 @@ TEST_F(BehaviourTest, ButtonTrackingPressLeaveReturnRelease) {
   EXPECT_EQ(panel.actions, std::vector<int>{2});
   EXPECT_EQ(WindowPixel(left, 10), RGB(255, 255, 255));
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// Processes whose image has this name.
+std::vector<DWORD> ProcessesNamed(const char* name) {
+  std::vector<DWORD> found;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32 entry{sizeof entry};
+  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+    if (_stricmp(entry.szExeFile, name) == 0) found.push_back(entry.th32ProcessID);
+  }
+  CloseHandle(snapshot);
+  return found;
+}
+
+// Button 4 starts the system's file manager (under Wine its own, as there
+// is no WINFILE.EXE in the Windows directory).
+TEST_F(BehaviourTest, ButtonFourStartsTheFileManager) {
+  MakePanel();
+  const size_t before = ProcessesNamed("winefile.exe").size();
+  const LPARAM overButtonFour = MAKELPARAM(3 + 23 * 3 + 10, 14);
+  SendMessageA(Panel().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, overButtonFour);
+  SendMessageA(Panel().Handle(), WM_LBUTTONUP, 0, overButtonFour);
+  std::vector<DWORD> running;
+  for (int i = 0; i < 100 && running.size() <= before; ++i) {
+    Sleep(50);
+    running = ProcessesNamed("winefile.exe");
+  }
+  EXPECT_EQ(running.size(), before + 1);
+  for (DWORD id : running) {
+    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+    if (!process) continue;
+    TerminateProcess(process, 0);
+    WaitForSingleObject(process, 5000);
+    CloseHandle(process);
+  }
 }
 
 // A press outside the buttons hands the panel to the system's move, as a
