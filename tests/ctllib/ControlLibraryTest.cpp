@@ -66,29 +66,6 @@ bool IsColoured(COLORREF colour) {  // anything but the greys of the 3-D look
   return !(GetRValue(colour) == GetGValue(colour) && GetGValue(colour) == GetBValue(colour));
 }
 
-int CountIn(const DibCanvas& canvas, const RECT& area, const std::function<bool(COLORREF)>& test) {
-  int count = 0;
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) count += test(canvas.Pixel(x, y)) ? 1 : 0;
-  }
-  return count;
-}
-
-// The smallest rectangle holding every pixel of the area that passes the test.
-RECT BoundsOf(const DibCanvas& canvas, const RECT& area, const std::function<bool(COLORREF)>& test) {
-  RECT bounds{canvas.Width(), canvas.Height(), -1, -1};
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      if (!test(canvas.Pixel(x, y))) continue;
-      bounds.left = std::min<LONG>(bounds.left, x);
-      bounds.top = std::min<LONG>(bounds.top, y);
-      bounds.right = std::max<LONG>(bounds.right, x + 1);
-      bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
-    }
-  }
-  return bounds;
-}
-
 // Inside a button's bevel (two rings, three with the default outline).
 RECT Face(SIZE size) { return {3, 3, size.cx - 3, size.cy - 3}; }
 
@@ -231,7 +208,7 @@ TEST_F(DemoDialogTest, ButtonIsRaisedAndSinksWhenPressedWithItsPictureMovedOnePi
   EXPECT_EQ(canvas.Pixel(size.cx - 1, size.cy - 1), kBlack);
   EXPECT_EQ(canvas.Pixel(size.cx - 2, size.cy - 2), kDarkGrey);
   EXPECT_EQ(canvas.Pixel(3, 3), kGrey);
-  const RECT picture = BoundsOf(canvas, Face(size), IsColoured);
+  const RECT picture = canvas.Bounds(Face(size), IsColoured);
   ASSERT_LT(picture.left, picture.right) << "no picture drawn";
 
   SendMessageA(ok, BM_SETSTATE, TRUE, 0);
@@ -240,7 +217,7 @@ TEST_F(DemoDialogTest, ButtonIsRaisedAndSinksWhenPressedWithItsPictureMovedOnePi
   EXPECT_EQ(canvas.Pixel(0, 0), kDarkGrey);
   EXPECT_EQ(canvas.Pixel(1, 1), kBlack);
   EXPECT_EQ(canvas.Pixel(size.cx - 1, size.cy - 1), kWhite);
-  const RECT pressed = BoundsOf(canvas, Face(size), IsColoured);
+  const RECT pressed = canvas.Bounds(Face(size), IsColoured);
   EXPECT_EQ(pressed.left, picture.left + 1);
   EXPECT_EQ(pressed.top, picture.top + 1);
 
@@ -275,16 +252,16 @@ TEST_F(DemoDialogTest, StandardIdsShowTheLibrarysPicturesAndOtherIdsTheirText) {
     SendMessageA(button, WM_SETFONT, SendMessageA(dialog_, WM_GETFONT, 0, 0), FALSE);
     DibCanvas canvas(90, 32);
     Render(button, canvas);
-    EXPECT_GT(CountIn(canvas, Face({90, 32}), IsColoured), 20) << "id " << id;
-    EXPECT_GT(CountIn(canvas, Face({90, 32}), IsInk), 10) << "id " << id;
+    EXPECT_GT(canvas.Count(Face({90, 32}), IsColoured), 20) << "id " << id;
+    EXPECT_GT(canvas.Count(Face({90, 32}), IsInk), 10) << "id " << id;
     DestroyWindow(button);
   }
   HWND tools = Item(kToolsButton);
   const SIZE size = ClientSize(tools);
   DibCanvas canvas(size.cx, size.cy);
   Render(tools, canvas);
-  EXPECT_EQ(CountIn(canvas, Face(size), IsColoured), 0);
-  EXPECT_GT(CountIn(canvas, Face(size), IsInk), 10);
+  EXPECT_EQ(canvas.Count(Face(size), IsColoured), 0);
+  EXPECT_GT(canvas.Count(Face(size), IsInk), 10);
 }
 
 // The library's picture shrinks to the button: nothing of it is cut at the
@@ -298,7 +275,7 @@ TEST_F(DemoDialogTest, LibraryPictureFitsInsideSmallButtons) {
     DibCanvas canvas(size.cx, size.cy);
     Render(button, canvas);
     const RECT face = Face(size);
-    const RECT drawn = BoundsOf(canvas, face, [](COLORREF c) { return IsInk(c) || IsColoured(c); });
+    const RECT drawn = canvas.Bounds(face, [](COLORREF c) { return IsInk(c) || IsColoured(c); });
     ASSERT_LT(drawn.left, drawn.right) << size.cx << "x" << size.cy;
     EXPECT_GT(drawn.top, face.top) << size.cx << "x" << size.cy;
     EXPECT_LT(drawn.bottom, face.bottom) << size.cx << "x" << size.cy;
@@ -343,12 +320,12 @@ TEST_F(DemoDialogTest, ControlsDrawInTheDialogsFont) {
   const SIZE size = ClientSize(tools);
   DibCanvas canvas(size.cx, size.cy);
   Render(tools, canvas);
-  const RECT usual = BoundsOf(canvas, Face(size), IsInk);
+  const RECT usual = canvas.Bounds(Face(size), IsInk);
   HFONT big = CreateFontA(-20, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
   SendMessageA(tools, WM_SETFONT, reinterpret_cast<WPARAM>(big), FALSE);
   Render(tools, canvas);
-  const RECT large = BoundsOf(canvas, Face(size), IsInk);
+  const RECT large = canvas.Bounds(Face(size), IsInk);
   EXPECT_GT(large.bottom - large.top, usual.bottom - usual.top);
   SendMessageA(tools, WM_SETFONT, static_cast<WPARAM>(dialogFont), FALSE);
   DeleteObject(big);
@@ -384,8 +361,8 @@ TEST_F(DemoDialogTest, DisabledControlsDrawWithoutInkOrColour) {
     const SIZE size = ClientSize(button);
     DibCanvas canvas(size.cx, size.cy);
     Render(button, canvas);
-    EXPECT_EQ(CountIn(canvas, Face(size), IsInk), 0) << "button " << id;
-    EXPECT_EQ(CountIn(canvas, Face(size), IsColoured), 0) << "button " << id;
+    EXPECT_EQ(canvas.Count(Face(size), IsInk), 0) << "button " << id;
+    EXPECT_EQ(canvas.Count(Face(size), IsColoured), 0) << "button " << id;
   }
   HWND check = Item(kCheck);
   EnableWindow(check, FALSE);
@@ -398,8 +375,8 @@ TEST_F(DemoDialogTest, DisabledControlsDrawWithoutInkOrColour) {
   // The box's inner rim is black in every state; the tick and the text are
   // not, once disabled.
   const RECT all{0, 0, size.cx, size.cy};
-  EXPECT_EQ(CountIn(checked, all, IsInk), CountIn(unchecked, all, IsInk));
-  EXPECT_EQ(CountIn(checked, {kBeyondCheckBox, 0, size.cx, size.cy}, IsInk), 0);
+  EXPECT_EQ(checked.Count(all, IsInk), unchecked.Count(all, IsInk));
+  EXPECT_EQ(checked.Count({kBeyondCheckBox, 0, size.cx, size.cy}, IsInk), 0);
 }
 
 // A sequence of input messages to one control.
@@ -517,7 +494,7 @@ TEST_F(DemoDialogTest, CheckBoxTickIsBlackInTheWhiteBox) {
   }
   EXPECT_GE(tick, 12);
   // The text stands to the right of the box.
-  EXPECT_GT(CountIn(checked, {kBeyondCheckBox, 0, size.cx, size.cy}, IsInk), 10);
+  EXPECT_GT(checked.Count({kBeyondCheckBox, 0, size.cx, size.cy}, IsInk), 10);
   EXPECT_EQ(checked.Pixel(size.cx - 1, 0), kGrey);
 }
 
@@ -591,7 +568,7 @@ TEST_F(DemoDialogTest, StaticTextWrapsAndRepaintsOnNewText) {
   int lines = 0;
   bool inLine = false;
   for (int y = 0; y < size.cy; ++y) {
-    const bool ink = CountIn(canvas, {0, y, size.cx, y + 1}, IsInk) > 0;
+    const bool ink = canvas.Count({0, y, size.cx, y + 1}, IsInk) > 0;
     if (ink && !inLine) ++lines;
     inLine = ink;
   }
@@ -602,7 +579,7 @@ TEST_F(DemoDialogTest, StaticTextWrapsAndRepaintsOnNewText) {
   RECT update;
   EXPECT_TRUE(GetUpdateRect(text, &update, FALSE));
   Render(text, canvas);
-  EXPECT_GT(CountIn(canvas, {0, 0, size.cx, size.cy}, IsInk), 10);
+  EXPECT_GT(canvas.Count({0, 0, size.cx, size.cy}, IsInk), 10);
 }
 
 // ---------------------------------------------------------------------------

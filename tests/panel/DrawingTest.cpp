@@ -64,10 +64,7 @@ TEST_F(DrawingTest, CollapsedDrawingShiftsLeftBy140) {
   EXPECT_EQ(canvas.Pixel(302 - 140, 10), kWhite);
 
   Panel().DrawGaugeText(canvas.Dc(), "Free RAM 640 Kbytes");
-  int green = 0;
-  for (int x = 0; x < 166; ++x)
-    for (int y = 0; y < 30; ++y) green += canvas.Pixel(x, y) == kGreen;
-  EXPECT_GT(green, 50);
+  EXPECT_GT(canvas.Count(canvas.Whole(), [](COLORREF c) { return c == kGreen; }), 50);
   Panel().SetCollapsed(false);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/DibCanvas.h"
 
+#include <algorithm>
+
 namespace qvtest {
 
 DibCanvas::DibCanvas(int width, int height, COLORREF fill) : width_(width), height_(height) {
@@ -35,6 +37,28 @@ void DibCanvas::Fill(COLORREF colour) {
   GdiFlush();
   const DWORD pixel = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
   for (int i = 0; i < width_ * height_; ++i) bits_[i] = pixel;
+}
+
+int DibCanvas::Count(const RECT& area, const std::function<bool(COLORREF)>& test) const {
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) count += test(Pixel(x, y)) ? 1 : 0;
+  }
+  return count;
+}
+
+RECT DibCanvas::Bounds(const RECT& area, const std::function<bool(COLORREF)>& test) const {
+  RECT bounds{width_, height_, -1, -1};
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (!test(Pixel(x, y))) continue;
+      bounds.left = std::min<LONG>(bounds.left, x);
+      bounds.top = std::min<LONG>(bounds.top, y);
+      bounds.right = std::max<LONG>(bounds.right, x + 1);
+      bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
+    }
+  }
+  return bounds;
 }
 
 void DibCanvas::CopyClient(HWND window) {

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace qvtest {
 
 class DibCanvas {
@@ -17,6 +19,11 @@ class DibCanvas {
   int Height() const { return height_; }
   COLORREF Pixel(int x, int y) const;
   void Fill(COLORREF colour);
+  RECT Whole() const { return {0, 0, width_, height_}; }
+  // How many pixels of the area pass the test, and the smallest rectangle
+  // that holds them all (empty when none does).
+  int Count(const RECT& area, const std::function<bool(COLORREF)>& test) const;
+  RECT Bounds(const RECT& area, const std::function<bool(COLORREF)>& test) const;
   // Copies a window's client area (as it is on its surface) into the canvas.
   void CopyClient(HWND window);
 

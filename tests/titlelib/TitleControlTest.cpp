@@ -58,17 +58,7 @@ class TitleControlTest : public ::testing::Test {
   static RECT PaintedTitle(HWND title, DibCanvas& canvas) {
     SendMessageA(title, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
     GdiFlush();
-    RECT bounds{canvas.Width(), canvas.Height(), -1, -1};
-    for (int y = 0; y < canvas.Height(); ++y) {
-      for (int x = 0; x < canvas.Width(); ++x) {
-        if (!IsTitleInk(canvas.Pixel(x, y))) continue;
-        bounds.left = std::min<LONG>(bounds.left, x);
-        bounds.top = std::min<LONG>(bounds.top, y);
-        bounds.right = std::max<LONG>(bounds.right, x + 1);
-        bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
-      }
-    }
-    return bounds;
+    return canvas.Bounds(canvas.Whole(), IsTitleInk);
   }
 
   static int Width(const RECT& r) { return r.right - r.left; }
