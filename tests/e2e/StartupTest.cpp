@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,32 @@ HWND WaitForWindow(DWORD processId, const std::string& className, const std::str
   return nullptr;
 }
 
+// The program started until its panel shows. Wine's loader now and then
+// fails a process at its very start, before any code of ours runs: such a
+// start is tried once more, so that a panel that never comes still fails.
+struct RunningPanel {
+  std::unique_ptr<Program> program;
+  HWND panel = nullptr;
+};
+
+RunningPanel StartPanel(const std::string& path) {
+  RunningPanel running;
+  for (int attempt = 0; attempt < 2 && !running.panel; ++attempt) {
+    running.program = std::make_unique<Program>(path);
+    if (!running.program->Started()) break;
+    for (int i = 0; i < 400 && !running.panel; ++i) {
+      auto windows = TopLevelWindows(running.program->Id(), "QV-MEMINFO1");
+      if (!windows.empty()) {
+        running.panel = windows.front();
+      } else if (running.program->WaitForExit(50) != STILL_ACTIVE) {
+        break;  // gone before its panel came: try again
+      }
+    }
+    if (!running.panel && running.program->WaitForExit(0) == STILL_ACTIVE) break;
+  }
+  return running;
+}
+
 std::string TemporaryFolder(const char* name) {
   char path[MAX_PATH];
   GetTempPathA(sizeof path, path);
@@ -100,9 +127,9 @@ class StartupTest : public ::testing::Test {
 
 TEST_F(StartupTest, FirstStartWritesDefaultsShowsThePanelAndRefusesASecondInstance) {
   qvtest::WriteSettingsFile(std::nullopt);
-  Program first(program_);
-  ASSERT_TRUE(first.Started());
-  HWND panel = WaitForWindow(first.Id(), "QV-MEMINFO1");
+  RunningPanel running = StartPanel(program_);
+  Program& first = *running.program;
+  HWND panel = running.panel;
   ASSERT_NE(panel, nullptr);
 
   EXPECT_EQ(WindowText(panel), "QV-Panel");
@@ -129,8 +156,9 @@ TEST_F(StartupTest, FirstStartWritesDefaultsShowsThePanelAndRefusesASecondInstan
 }
 
 TEST_F(StartupTest, SystemCloseAndAltF4) {
-  Program program(program_);
-  HWND panel = WaitForWindow(program.Id(), "QV-MEMINFO1");
+  RunningPanel running = StartPanel(program_);
+  Program& program = *running.program;
+  HWND panel = running.panel;
   ASSERT_NE(panel, nullptr);
   // System keys are swallowed: Alt+F4 does not close the panel.
   SendMessageA(panel, WM_SYSKEYDOWN, VK_F4, 1 << 29);
@@ -144,8 +172,9 @@ TEST_F(StartupTest, SystemCloseAndAltF4) {
 TEST_F(StartupTest, ExistingSettingsAreKeptAndRead) {
   const std::string settings = "[Panel]\r\nUpCorner=1\r\nSelectBars=1\r\n";
   qvtest::WriteSettingsFile(settings);
-  Program program(program_);
-  HWND panel = WaitForWindow(program.Id(), "QV-MEMINFO1");
+  RunningPanel running = StartPanel(program_);
+  Program& program = *running.program;
+  HWND panel = running.panel;
   ASSERT_NE(panel, nullptr);
   RECT frame;
   GetWindowRect(panel, &frame);
@@ -173,8 +202,9 @@ bool WaitUntil(const std::function<bool()>& condition) {
 // Button 5 and a real drag with the mouse, from outside the program.
 TEST_F(StartupTest, ButtonFiveThenARealDragPutsTheRectangleOnTheClipboard) {
   qvtest::WriteSettingsFile(std::nullopt);
-  Program program(program_);
-  HWND panel = WaitForWindow(program.Id(), "QV-MEMINFO1");
+  RunningPanel running = StartPanel(program_);
+  Program& program = *running.program;
+  HWND panel = running.panel;
   ASSERT_NE(panel, nullptr);
   const auto panelShown = [panel] { return IsWindowVisible(panel) != FALSE; };
   ASSERT_TRUE(OpenClipboard(nullptr));
@@ -215,8 +245,9 @@ TEST_F(StartupTest, ButtonFiveThenARealDragPutsTheRectangleOnTheClipboard) {
 
 // The menu's "Panel" and button 6 open their dialogs above the panel.
 TEST_F(StartupTest, ControlPanelAndAboutBoxFromTheRunningProgram) {
-  Program program(program_);
-  HWND panel = WaitForWindow(program.Id(), "QV-MEMINFO1");
+  RunningPanel running = StartPanel(program_);
+  Program& program = *running.program;
+  HWND panel = running.panel;
   ASSERT_NE(panel, nullptr);
 
   PostMessageA(panel, WM_COMMAND, 111, 0);
