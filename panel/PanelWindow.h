@@ -117,7 +117,7 @@ class PanelWindow : public Window {
   void SetUp();
   void BuildPopupMenu();
   void KeepOnTop();
-  GaugeValues Sample(std::string& dateTimeText);
+  GaugeValues Sample();
   std::string GaugeTextFromValues();
   void CopyFromPicture(HDC dc, HBITMAP picture, int x, int y, int width, int height, int sourceX,
                        int sourceY);
@@ -155,6 +155,7 @@ class PanelWindow : public Window {
   // Gauges.
   GaugeMode gaugeMode_ = GaugeMode::FreeMemory;
   GaugeValues values_;
+  ClockReading clock_;  // the date gauge's last reading
   bool redrawPending_ = true;
   unsigned long gaugeDraws_ = 0;
   bool autoCycle_ = true;

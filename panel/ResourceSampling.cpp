@@ -17,18 +17,16 @@ void PanelWindow::OnTimerTick() {
   if (busy_) return;
   KeepOnTop();
 
-  std::string text;
-  const GaugeValues sample = Sample(text);
+  const GaugeValues sample = Sample();
   if (redrawPending_ || sample != values_) {
     values_ = sample;
     redrawPending_ = false;
-    if (gaugeMode_ != GaugeMode::DateTime) text = GaugeTextFromValues();
     ++gaugeDraws_;
     WindowDC dc(Handle());
     if (gaugeMode_ == GaugeMode::BarGraph) {
       DrawBarGraph(dc);
     } else {
-      DrawGaugeText(dc, text);
+      DrawGaugeText(dc, GaugeTextFromValues());
     }
   }
 
@@ -45,7 +43,7 @@ void PanelWindow::KeepOnTop() {
   SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-GaugeValues PanelWindow::Sample(std::string& dateTimeText) {
+GaugeValues PanelWindow::Sample() {
   switch (gaugeMode_) {
     case GaugeMode::FreeMemory:
       return {Kbytes(system_.FreeMemoryBytes()), 0, 0};
@@ -58,9 +56,10 @@ GaugeValues PanelWindow::Sample(std::string& dateTimeText) {
       return {heap.gdi, heap.user, 0};
     }
     case GaugeMode::DateTime: {
-      const ClockReading now = system_.LocalClock();
-      dateTimeText = DateTimeText(now.hour, now.minute, now.day, now.month, now.year);
-      return {now.hour * 100 + now.minute, now.day * 100 + now.month, 0};
+      // The year is not among the values; the text is made from the reading
+      // only when the values changed.
+      clock_ = system_.LocalClock();
+      return {clock_.hour * 100 + clock_.minute, clock_.day * 100 + clock_.month, 0};
     }
     case GaugeMode::BarGraph: {
       const int64_t freeKbytes = Kbytes(system_.FreeMemoryBytes());
@@ -80,6 +79,8 @@ std::string PanelWindow::GaugeTextFromValues() {
       return FreeDiskText(system_.CurrentDirectory(), values_.value1, values_.value2);
     case GaugeMode::FreeSysRes:
       return FreeSysResText(values_.value1, values_.value2);
+    case GaugeMode::DateTime:
+      return DateTimeText(clock_.hour, clock_.minute, clock_.day, clock_.month, clock_.year);
     default:
       return {};
   }

@@ -191,6 +191,14 @@ void MouseAt(int x, int y, DWORD buttons = 0) {
   Sleep(100);
 }
 
+// A real click, pressed and released over the middle of a panel button.
+void ClickPanelButton(HWND panel, int index) {
+  POINT button{3 + 23 * (index - 1) + 11, 15};
+  ClientToScreen(panel, &button);
+  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTDOWN);
+  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTUP);
+}
+
 bool WaitUntil(const std::function<bool()>& condition) {
   for (int i = 0; i < 200; ++i) {
     if (condition()) return true;
@@ -211,10 +219,7 @@ TEST_F(StartupTest, ButtonFiveThenARealDragPutsTheRectangleOnTheClipboard) {
   EmptyClipboard();
   CloseClipboard();
 
-  POINT button{3 + 23 * 4 + 11, 15};
-  ClientToScreen(panel, &button);
-  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTDOWN);
-  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTUP);
+  ClickPanelButton(panel, 5);
   ASSERT_TRUE(WaitUntil([&] { return !panelShown(); }));
   // The drag starts once the capture's cover lies over the screen.
   ASSERT_TRUE(WaitUntil([] {
@@ -258,10 +263,7 @@ TEST_F(StartupTest, ControlPanelAndAboutBoxFromTheRunningProgram) {
   PostMessageA(controlPanel, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(controlPanel); }));
 
-  POINT button{3 + 23 * 5 + 11, 15};
-  ClientToScreen(panel, &button);
-  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTDOWN);
-  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTUP);
+  ClickPanelButton(panel, 6);
   HWND about = WaitForWindow(program.Id(), "", "About");
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(qvtest::ControlText(about, 113), "DorvanArc|Version 3.00");
