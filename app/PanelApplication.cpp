@@ -1,19 +1,14 @@
 #include "app/PanelApplication.h"
 
-#include "app/DialogRunner.h"
-#include "app/PanelFont.h"
-#include "app/SettingsFile.h"
+#include "fonts/FontManager.h"
 #include "panel/PanelWindow.h"
+#include "platform/ProgramDirectory.h"
+#include "ui/DialogRunner.h"
+#include "ui/PanelFont.h"
+#include "ui/SettingsFile.h"
+#include "ui/ToolWindows.h"
 
 namespace qv {
-
-std::string ProgramDirectoryFile(const char* fileName) {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string directory(path, length);
-  directory.erase(directory.find_last_of("\\/") + 1);
-  return directory + fileName;
-}
 
 PanelApplication::PanelApplication(const char* name, int showCommand) : name_(name) {
   // The system shows no box of its own for a missing library; the mode
@@ -24,6 +19,7 @@ PanelApplication::PanelApplication(const char* name, int showCommand) : name_(na
   if (!titleLibrary_) {
     status_ = kNoTitleLibrary;
   } else {
+    RegisterFontStreamTypes();
     mainWindow_ = CreateMainWindow();
     if (mainWindow_) {
       ShowWindow(mainWindow_->Handle(), showCommand);
@@ -32,11 +28,12 @@ PanelApplication::PanelApplication(const char* name, int showCommand) : name_(na
       status_ = kNoMainWindow;
     }
   }
-  // The font information file's stream types are registered here, with the
-  // font manager.
 }
 
 PanelApplication::~PanelApplication() {
+  // Tool windows still open go with the program (unsaved font tags are
+  // lost), before the libraries that draw them are unloaded.
+  DestroyToolWindows();
   mainWindow_.reset();
   if (titleLibrary_) FreeLibrary(titleLibrary_);
 }

@@ -43,7 +43,4 @@ class PanelApplication {
   std::unique_ptr<PanelWindow> mainWindow_;
 };
 
-// The full path of a file beside the program's own executable.
-std::string ProgramDirectoryFile(const char* fileName);
-
 }  // namespace qv

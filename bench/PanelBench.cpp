@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/PanelApplication.h"
-#include "app/PanelFont.h"
+#include "platform/ProgramDirectory.h"
+#include "ui/PanelFont.h"
 #include "bench/FloorCalls.h"
 #include "panel/PanelWindow.h"
 

@@ -12,9 +12,6 @@ class AboutDialog : public Dialog {
   static constexpr const char* kTemplate = "ABOUT";
 
   AboutDialog() : Dialog(kTemplate) {}
-
- protected:
-  bool Dispatch(const Message& message, LRESULT& result) override;
 };
 
 }  // namespace qv

@@ -39,9 +39,7 @@ const OnMessage<CaptureCover> CaptureCover::kMessages[] = {
     {WM_PAINT, &CaptureCover::WmPaint},
 };
 
-bool CaptureCover::Dispatch(const Message& message, LRESULT& result) {
-  return DispatchByTable<CaptureCover>(*this, kMessages, {}, message, result);
-}
+template class TableWindow<CaptureCover>;
 
 CaptureCover::CaptureCover(HWND owner, MouseHandler handler, OverlayPainter overlay)
     : owner_(owner), handler_(std::move(handler)), overlay_(std::move(overlay)) {}

@@ -14,7 +14,7 @@
 
 namespace qv {
 
-class CaptureCover : public Window {
+class CaptureCover : public TableWindow<CaptureCover> {
  public:
   static constexpr const char* kClassName = "QV-GRABCOVER";
   static constexpr const char* kCursorName = "GRAB_C";
@@ -38,12 +38,9 @@ class CaptureCover : public Window {
   // other programs repaint in their own time).
   void Uncover();
 
- protected:
-  bool Dispatch(const Message& message, LRESULT& result) override;
-
- private:
   static const OnMessage<CaptureCover> kMessages[];
 
+ private:
   LRESULT WmMouse(const Message&);
   LRESULT WmMouseActivate(const Message&);
   LRESULT WmEraseBackground(const Message&);
@@ -57,5 +54,7 @@ class CaptureCover : public Window {
   // near-transparent cover is drawn opaque, so it shows the screen itself.
   Bitmap snapshot_;
 };
+
+extern template class TableWindow<CaptureCover>;
 
 }  // namespace qv

@@ -28,9 +28,7 @@ const OnCommand<ControlPanelDialog> ControlPanelDialog::kCommands[] = {
     {kRebootButton, kAnyNotification, &ControlPanelDialog::CmEndSession},
 };
 
-bool ControlPanelDialog::Dispatch(const Message& message, LRESULT& result) {
-  return DispatchByTable<ControlPanelDialog>(*this, {}, kCommands, message, result);
-}
+template class TableDialog<ControlPanelDialog>;
 
 void ControlPanelDialog::CmEmpty(const Command&) {
   // Another program holding the clipboard open keeps it; the user can try

@@ -4,31 +4,32 @@
 #pragma once
 
 #include "platform/WindowObject.h"
+#include "resources/PanelIds.h"
+#include "ui/ProductName.h"
 
 namespace qv {
 
-class ControlPanelDialog : public Dialog {
+class ControlPanelDialog : public TableDialog<ControlPanelDialog> {
  public:
   static constexpr const char* kTemplate = "CPANEL";
-  static constexpr const char* kConfirmCaption = "QV Panel";
+  static constexpr const char* kConfirmCaption = kProductName;
 
   enum : int {
-    kEmptyButton = 100,
-    kExitButton = 200,
-    kRestartButton = 201,
-    kRebootButton = 202,
+    kEmptyButton = QV_ID_EMPTY,
+    kExitButton = QV_ID_EXIT_WINDOWS,
+    kRestartButton = QV_ID_RESTART_WINDOWS,
+    kRebootButton = QV_ID_REBOOT_SYSTEM,
   };
 
-  ControlPanelDialog() : Dialog(kTemplate) {}
+  ControlPanelDialog() : TableDialog(kTemplate) {}
 
- protected:
-  bool Dispatch(const Message& message, LRESULT& result) override;
-
- private:
   static const OnCommand<ControlPanelDialog> kCommands[];
 
+ private:
   void CmEmpty(const Command&);
   void CmEndSession(const Command& command);
 };
+
+extern template class TableDialog<ControlPanelDialog>;
 
 }  // namespace qv

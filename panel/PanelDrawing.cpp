@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/PanelFont.h"
+#include "ui/PanelFont.h"
 #include "panel/PanelWindow.h"
 
 namespace qv {

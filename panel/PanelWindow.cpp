@@ -2,11 +2,15 @@
 // commands, the buttons, dragging, collapsing with the focus, destruction.
 #include "panel/PanelWindow.h"
 
-#include "app/DialogRunner.h"
-#include "app/SettingsFile.h"
+#include "ui/DialogRunner.h"
+#include "ui/SettingsFile.h"
+#include "devices/Devices.h"
+#include "fonts/FontManager.h"
+#include "launcher/Launcher.h"
 #include "panel/AboutDialog.h"
 #include "panel/ControlPanelDialog.h"
 #include "platform/FileManager.h"
+#include "sysinfo/SystemInfo.h"
 
 namespace qv {
 
@@ -76,19 +80,19 @@ const OnCommand<PanelWindow> PanelWindow::kCommands[] = {
     {kCmDateTime, kAnyNotification, &PanelWindow::CmGauge},
     {kCmBarGraph, kAnyNotification, &PanelWindow::CmGauge},
     {kCmPanel, kAnyNotification, &PanelWindow::CmPanel},
-    // The lists (108 to 110) are attached here as they are built.
+    {kCmActiveModules, kAnyNotification, &PanelWindow::CmList},
+    {kCmDefinedClasses, kAnyNotification, &PanelWindow::CmList},
+    {kCmActiveTasks, kAnyNotification, &PanelWindow::CmList},
 };
 
-bool PanelWindow::Dispatch(const Message& message, LRESULT& result) {
-  return DispatchByTable<PanelWindow>(*this, kMessages, kCommands, message, result);
-}
+template class TableWindow<PanelWindow>;
 
 PanelWindow::PanelWindow(SystemMeasures& system) : system_(system) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   panelBitmap_.Reset(LoadBitmapA(instance, "QV_PANEL"));
   barsBitmap_.Reset(LoadBitmapA(instance, "BARS"));
-  maxRam_ = SettingsFile::ReadInt("Panel", "MaxRAM", 3072);
-  maxDisk_ = SettingsFile::ReadInt("Panel", "MaxDisk", 4096);
+  maxRam_ = SettingsFile::ReadPanelInt("MaxRAM");
+  maxDisk_ = SettingsFile::ReadPanelInt("MaxDisk");
 }
 
 PanelWindow::~PanelWindow() = default;
@@ -126,7 +130,7 @@ void PanelWindow::SetUp() {
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   int x = screenWidth - width;
   int y = GetSystemMetrics(SM_CYSCREEN) - height;
-  if (SettingsFile::ReadInt("Panel", "UpCorner", 0) == 1) {
+  if (SettingsFile::ReadPanelInt("UpCorner") == 1) {
     x = screenWidth - width - 2 * GetSystemMetrics(SM_CYCAPTION);
     y = 0;
   }
@@ -137,7 +141,7 @@ void PanelWindow::SetUp() {
   BuildPopupMenu();
   SetCursor(previousCursor);
 
-  if (SettingsFile::ReadInt("Panel", "SelectBars", 0) != 0) {
+  if (SettingsFile::ReadPanelInt("SelectBars") != 0) {
     CmGauge(Command{kCmBarGraph, 0, nullptr});
   }
 }
@@ -194,13 +198,33 @@ void PanelWindow::CmClose(const Command&) { PostMessageA(Handle(), WM_CLOSE, 0, 
 
 void PanelWindow::CmPanel(const Command&) { RunModalFromPanel(std::make_unique<ControlPanelDialog>()); }
 
-INT_PTR PanelWindow::RunModalFromPanel(std::unique_ptr<Dialog> dialog) {
-  busy_ = true;
+void PanelWindow::CmList(const Command& command) {
+  switch (command.id) {
+    case kCmActiveTasks:
+      OpenTaskList();
+      break;
+    case kCmActiveModules:
+      OpenModuleList();
+      break;
+    case kCmDefinedClasses:
+      OpenClassList();
+      break;
+    default:
+      break;
+  }
+}
+
+PanelWindow::ModalScope::ModalScope(PanelWindow& panel) : panel_(panel) {
+  panel_.busy_ = true;
   // Let the dialog come above the panel; the next tick puts the panel back.
-  SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  const INT_PTR result = RunModalDialog(std::move(dialog), Handle());
-  busy_ = false;
-  return result;
+  SetWindowPos(panel_.Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+PanelWindow::ModalScope::~ModalScope() { panel_.busy_ = false; }
+
+INT_PTR PanelWindow::RunModalFromPanel(std::unique_ptr<Dialog> dialog) {
+  ModalScope scope(*this);
+  return RunModalDialog(std::move(dialog), Handle());
 }
 
 int PanelWindow::HitTestButton(int x, int y) {
@@ -215,9 +239,20 @@ int PanelWindow::HitTestButton(int x, int y) {
 }
 
 void PanelWindow::RunButtonAction(int button) {
-  // 1 the program launcher, 2 printer setup and 3 the font manager are
-  // attached here as they are built.
   switch (button) {
+    case 1: {
+      ModalScope scope(*this);
+      OpenRunProgram(Handle());
+      break;
+    }
+    case 2: {
+      ModalScope scope(*this);
+      OpenPrinterSetup(Handle());
+      break;
+    }
+    case 3:
+      OpenFontManager();
+      break;
     case 4:
       StartFileManager();
       break;

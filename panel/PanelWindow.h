@@ -15,6 +15,8 @@
 #include "platform/GdiHolders.h"
 #include "platform/SystemMeasures.h"
 #include "platform/WindowObject.h"
+#include "resources/PanelIds.h"
+#include "ui/ProductName.h"
 
 namespace qv {
 
@@ -32,10 +34,10 @@ struct GaugeValues {
   bool operator==(const GaugeValues&) const = default;
 };
 
-class PanelWindow : public Window {
+class PanelWindow : public TableWindow<PanelWindow> {
  public:
   static constexpr const char* kClassName = "QV-MEMINFO1";
-  static constexpr const char* kTitle = "QV-Panel";
+  static constexpr const char* kTitle = kProductWindowTitle;
   static constexpr int kWidth = 308;
   static constexpr int kHeight = 32;
   static constexpr int kCollapseShift = 140;
@@ -44,17 +46,20 @@ class PanelWindow : public Window {
 
   // Menu commands.
   enum : int {
-    kCmClose = 100,
-    kCmFreeMemory = 101,
-    kCmFreeDisk = 102,
-    kCmFreeSysRes = 103,
-    kCmDateTime = 104,
-    kCmActiveModules = 108,
-    kCmDefinedClasses = 109,
-    kCmActiveTasks = 110,
-    kCmPanel = 111,
-    kCmBarGraph = 112,
+    kCmClose = QV_CM_CLOSE,
+    kCmFreeMemory = QV_CM_FREE_MEMORY,
+    kCmFreeDisk = QV_CM_FREE_DISK,
+    kCmFreeSysRes = QV_CM_FREE_SYS_RES,
+    kCmDateTime = QV_CM_DATE_TIME,
+    kCmActiveModules = QV_CM_ACTIVE_MODULES,
+    kCmDefinedClasses = QV_CM_DEFINED_CLASSES,
+    kCmActiveTasks = QV_CM_ACTIVE_TASKS,
+    kCmPanel = QV_CM_PANEL,
+    kCmBarGraph = QV_CM_BAR_GRAPH,
   };
+
+  static const OnMessage<PanelWindow> kMessages[];
+  static const OnCommand<PanelWindow> kCommands[];
 
   explicit PanelWindow(SystemMeasures& system = LiveSystem());
   ~PanelWindow() override;
@@ -80,6 +85,19 @@ class PanelWindow : public Window {
   void SetCollapsed(bool state);
   // busy and not topmost around a modal dialog; answers its end code.
   INT_PTR RunModalFromPanel(std::unique_ptr<Dialog> dialog);
+  // The same around a modal dialog that a subsystem runs itself: busy is
+  // set and the panel leaves the topmost band for the scope's life; the
+  // next tick after it puts the panel back on top.
+  class ModalScope {
+   public:
+    explicit ModalScope(PanelWindow& panel);
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+   private:
+    PanelWindow& panel_;
+  };
 
   // Screen capture (button 5), in screen coordinates.
   void StartScreenCapture();
@@ -105,15 +123,10 @@ class PanelWindow : public Window {
   int64_t MaxDisk() const { return maxDisk_; }
 
  protected:
-  bool Dispatch(const Message& message, LRESULT& result) override;
-
   // What a panel button opens; runs on a release over the pressed button.
   virtual void RunButtonAction(int button);
 
  private:
-  static const OnMessage<PanelWindow> kMessages[];
-  static const OnCommand<PanelWindow> kCommands[];
-
   void SetUp();
   void BuildPopupMenu();
   void KeepOnTop();
@@ -135,6 +148,7 @@ class PanelWindow : public Window {
   void CmClose(const Command&);
   void CmGauge(const Command&);
   void CmPanel(const Command&);
+  void CmList(const Command&);
 
   // The capture's steps, fed with screen points by the cover's and the
   // panel's own mouse messages while grabMode is 1.
@@ -160,8 +174,8 @@ class PanelWindow : public Window {
   unsigned long gaugeDraws_ = 0;
   bool autoCycle_ = true;
   unsigned cycleCounter_ = 1;
-  int64_t maxRam_ = 3072;
-  int64_t maxDisk_ = 4096;
+  int64_t maxRam_ = 0;  // read at construction
+  int64_t maxDisk_ = 0;
 
   // Window.
   bool busy_ = false;
@@ -188,5 +202,7 @@ class PanelWindow : public Window {
   GrabRect grabRect_;
   std::unique_ptr<CaptureCover> captureCover_;
 };
+
+extern template class TableWindow<PanelWindow>;
 
 }  // namespace qv

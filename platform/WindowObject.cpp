@@ -25,6 +25,12 @@ void WindowObject::Unbind() {
   hwnd_ = nullptr;
 }
 
+void WindowObject::Destroyed() {
+  if (destroyNotice_) destroyNotice_(hwnd_);
+  Unbind();
+  if (deleteWithWindow_) delete this;
+}
+
 bool RegisterWindowClass(const WNDCLASSEXA& windowClass) {
   WNDCLASSEXA existing{sizeof existing};
   if (GetClassInfoExA(windowClass.hInstance, windowClass.lpszClassName, &existing)) return true;
@@ -53,10 +59,7 @@ LRESULT CALLBACK Window::WindowProc(HWND window, UINT id, WPARAM wParam, LPARAM 
   const Message message{window, id, wParam, lParam};
   LRESULT result = 0;
   if (!self->Dispatch(message, result)) result = self->CallDefault(message);
-  if (id == WM_NCDESTROY) {
-    self->Unbind();
-    if (self->DeletesWithWindow()) delete self;
-  }
+  if (id == WM_NCDESTROY) self->Destroyed();
   return result;
 }
 
@@ -109,8 +112,7 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND window, UINT id, WPARAM wParam, LPARAM 
     handled = id == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL);
   }
   if (id == WM_NCDESTROY) {
-    self->Unbind();
-    if (self->DeletesWithWindow()) delete self;
+    self->Destroyed();
     return FALSE;
   }
   if (!handled) return FALSE;

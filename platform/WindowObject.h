@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -66,42 +67,32 @@ class WindowObject {
   void SetStatus(int status) { status_ = status; }
   // A modeless window's object is deleted when its window is destroyed.
   void DeleteWithWindow() { deleteWithWindow_ = true; }
+  // Called with the window at WM_NCDESTROY, before a modeless object goes:
+  // how the program's list of open tool windows learns of a closed one.
+  using DestroyNotice = void (*)(HWND window);
+  void SetDestroyNotice(DestroyNotice notice) { destroyNotice_ = notice; }
   // The object bound to a window of this program, or null.
   static WindowObject* FromHandle(HWND window);
 
- protected:
-  // Finds the handler for a message in the tables; true when one ran.
-  virtual bool Dispatch(const Message& message, LRESULT& result) = 0;
-  // What the platform does with a message no handler takes.
-  virtual LRESULT CallDefault(const Message& message) = 0;
-
+  // The dispatch over one class's tables (see TableWindow below).
   template <class T>
   static bool DispatchByTable(T& self, std::span<const OnMessage<T>> messages,
                               std::span<const OnCommand<T>> commands, const Message& message,
-                              LRESULT& result) {
-    if (message.id == WM_COMMAND) {
-      const int id = LOWORD(message.wParam);
-      const int notification = HIWORD(message.wParam);
-      for (const auto& entry : commands) {
-        if (entry.id == id && (entry.notification == kAnyNotification || entry.notification == notification)) {
-          (self.*entry.handler)(Command{id, notification, reinterpret_cast<HWND>(message.lParam)});
-          result = 0;
-          return true;
-        }
-      }
-    }
-    for (const auto& entry : messages) {
-      if (entry.message == message.id) {
-        result = (self.*entry.handler)(message);
-        return true;
-      }
-    }
-    return false;
-  }
+                              LRESULT& result);
+
+ protected:
+  // Finds the handler for a message in the tables; true when one ran. An
+  // object without tables leaves every message to the default processing.
+  virtual bool Dispatch(const Message&, LRESULT&) { return false; }
+  // What the platform does with a message no handler takes.
+  virtual LRESULT CallDefault(const Message& message) = 0;
+
 
   void Bind(HWND window);
   void Unbind();
-  bool DeletesWithWindow() const { return deleteWithWindow_; }
+  // The window is gone: tells the destroy notice, unbinds, and deletes a
+  // modeless object.
+  void Destroyed();
 
   static constexpr const char* kObjectProperty = "QV.WindowObject";
 
@@ -109,6 +100,7 @@ class WindowObject {
   HWND hwnd_ = nullptr;
   int status_ = 0;
   bool deleteWithWindow_ = false;
+  DestroyNotice destroyNotice_ = nullptr;
 };
 
 // Registers a window class of this program once; later calls return at once.
@@ -151,5 +143,76 @@ class Dialog : public WindowObject {
   std::string templateName_;
   bool modal_ = false;
 };
+
+template <class T>
+bool WindowObject::DispatchByTable(T& self, std::span<const OnMessage<T>> messages,
+                                   std::span<const OnCommand<T>> commands, const Message& message,
+                                   LRESULT& result) {
+  if (message.id == WM_COMMAND) {
+    const int id = LOWORD(message.wParam);
+    const int notification = HIWORD(message.wParam);
+    for (const auto& entry : commands) {
+      if (entry.id == id && (entry.notification == kAnyNotification || entry.notification == notification)) {
+        (self.*entry.handler)(Command{id, notification, reinterpret_cast<HWND>(message.lParam)});
+        result = 0;
+        return true;
+      }
+    }
+  }
+  for (const auto& entry : messages) {
+    if (entry.message == message.id) {
+      result = (self.*entry.handler)(message);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Between Window or Dialog and each class of the program: the dispatch that
+// reads the class's handler tables, written once. A class derives from
+// TableWindow<Self> or TableDialog<Self> and declares kMessages and/or
+// kCommands in its public part. The dispatch is instantiated where the
+// tables' sizes are known, after their definitions in the class's source
+// file, and nowhere else:
+//
+//   InfoDialog.h:    extern template class qv::TableDialog<InfoDialog>;
+//   InfoDialog.cpp:  ...tables...
+//                    template class qv::TableDialog<InfoDialog>;
+template <class T>
+class TableWindow : public Window {
+ protected:
+  bool Dispatch(const Message& message, LRESULT& result) override;
+};
+
+template <class T>
+class TableDialog : public Dialog {
+ public:
+  using Dialog::Dialog;
+
+ protected:
+  bool Dispatch(const Message& message, LRESULT& result) override;
+};
+
+template <class T>
+bool DispatchClassTables(T& self, const Message& message, LRESULT& result) {
+  constexpr bool hasMessages = requires { T::kMessages; };
+  constexpr bool hasCommands = requires { T::kCommands; };
+  static_assert(hasMessages || hasCommands, "declare kMessages or kCommands in the public part");
+  std::span<const OnMessage<T>> messages;
+  std::span<const OnCommand<T>> commands;
+  if constexpr (hasMessages) messages = std::span<const OnMessage<T>>(T::kMessages, std::size(T::kMessages));
+  if constexpr (hasCommands) commands = std::span<const OnCommand<T>>(T::kCommands, std::size(T::kCommands));
+  return WindowObject::DispatchByTable<T>(self, messages, commands, message, result);
+}
+
+template <class T>
+bool TableWindow<T>::Dispatch(const Message& message, LRESULT& result) {
+  return DispatchClassTables(static_cast<T&>(*this), message, result);
+}
+
+template <class T>
+bool TableDialog<T>::Dispatch(const Message& message, LRESULT& result) {
+  return DispatchClassTables(static_cast<T&>(*this), message, result);
+}
 
 }  // namespace qv

@@ -9,107 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/PanelApplication.h"
+#include "platform/ProgramDirectory.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/e2e/RunningProgram.h"
 #include "tests/support/TestSettings.h"
 
 namespace {
 
-using qvtest::WindowText;
-
-class Program {
- public:
-  explicit Program(const std::string& path) {
-    STARTUPINFOA startup{sizeof startup};
-    std::string commandLine = "\"" + path + "\"";
-    started_ = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                              &startup, &process_) != FALSE;
-  }
-  ~Program() {
-    if (!started_) return;
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-      TerminateProcess(process_.hProcess, 99);
-      WaitForSingleObject(process_.hProcess, 5000);
-    }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-  }
-  bool Started() const { return started_; }
-  DWORD Id() const { return process_.dwProcessId; }
-  // The exit code, or STILL_ACTIVE when it did not end in time.
-  DWORD WaitForExit(DWORD milliseconds = 20000) {
-    WaitForSingleObject(process_.hProcess, milliseconds);
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process_.hProcess, &code);
-    return code;
-  }
-
- private:
-  PROCESS_INFORMATION process_{};
-  bool started_ = false;
-};
-
-struct WindowSearch {
-  DWORD processId;
-  std::string className;
-  std::string caption;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<WindowSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[64] = "";
-  GetClassNameA(window, className, sizeof className);
-  if ((search->processId == 0 || owner == search->processId) && IsWindowVisible(window) &&
-      (search->className.empty() || search->className == className) &&
-      (search->caption.empty() || search->caption == WindowText(window))) {
-    search->found.push_back(window);
-  }
-  return TRUE;
-}
-
-std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className, const std::string& caption = "") {
-  WindowSearch search{processId, className, caption, {}};
-  EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-HWND WaitForWindow(DWORD processId, const std::string& className, const std::string& caption = "") {
-  for (int i = 0; i < 400; ++i) {
-    auto windows = TopLevelWindows(processId, className, caption);
-    if (!windows.empty()) return windows.front();
-    Sleep(50);
-  }
-  return nullptr;
-}
-
-// The program started until its panel shows. Wine's loader now and then
-// fails a process at its very start, before any code of ours runs: such a
-// start is tried once more, so that a panel that never comes still fails.
-struct RunningPanel {
-  std::unique_ptr<Program> program;
-  HWND panel = nullptr;
-};
-
-RunningPanel StartPanel(const std::string& path) {
-  RunningPanel running;
-  for (int attempt = 0; attempt < 2 && !running.panel; ++attempt) {
-    running.program = std::make_unique<Program>(path);
-    if (!running.program->Started()) break;
-    for (int i = 0; i < 400 && !running.panel; ++i) {
-      auto windows = TopLevelWindows(running.program->Id(), "QV-MEMINFO1");
-      if (!windows.empty()) {
-        running.panel = windows.front();
-      } else if (running.program->WaitForExit(50) != STILL_ACTIVE) {
-        break;  // gone before its panel came: try again
-      }
-    }
-    if (!running.panel && running.program->WaitForExit(0) == STILL_ACTIVE) break;
-  }
-  return running;
-}
+using namespace qvtest;
 
 std::string TemporaryFolder(const char* name) {
   char path[MAX_PATH];
@@ -183,28 +90,6 @@ TEST_F(StartupTest, ExistingSettingsAreKeptAndRead) {
   PostMessageA(panel, WM_COMMAND, 100, 0);
   EXPECT_EQ(program.WaitForExit(), 0u);
   EXPECT_EQ(qvtest::ReadSettingsFile(), settings);
-}
-
-void MouseAt(int x, int y, DWORD buttons = 0) {
-  SetCursorPos(x, y);
-  if (buttons) mouse_event(buttons, 0, 0, 0, 0);
-  Sleep(100);
-}
-
-// A real click, pressed and released over the middle of a panel button.
-void ClickPanelButton(HWND panel, int index) {
-  POINT button{3 + 23 * (index - 1) + 11, 15};
-  ClientToScreen(panel, &button);
-  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTDOWN);
-  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTUP);
-}
-
-bool WaitUntil(const std::function<bool()>& condition) {
-  for (int i = 0; i < 200; ++i) {
-    if (condition()) return true;
-    Sleep(50);
-  }
-  return false;
 }
 
 // Button 5 and a real drag with the mouse, from outside the program.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DialogRunner.h"
+#include "ui/DialogRunner.h"
 #include "panel/AboutDialog.h"
 #include "tests/panel/PanelFixture.h"
 #include "tests/support/DialogDriver.h"

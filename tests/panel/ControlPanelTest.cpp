@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/DialogRunner.h"
+#include "ui/DialogRunner.h"
 #include "panel/ControlPanelDialog.h"
 #include "platform/SessionEnd.h"
 #include "tests/panel/PanelFixture.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/PanelFont.h"
+#include "ui/PanelFont.h"
 #include "tests/panel/PanelFixture.h"
 #include "tests/support/DibCanvas.h"
 

@@ -1,8 +1,9 @@
-#include "app/DialogRunner.h"
+#include "ui/DialogRunner.h"
 
 #include <cstdio>
 
 #include "ctllib/ControlLibrary.h"
+#include "ui/ToolWindows.h"
 
 namespace qv {
 
@@ -29,12 +30,12 @@ INT_PTR RunModalDialog(std::unique_ptr<Dialog> dialog, HWND owner) {
   return result;
 }
 
-Dialog* MakeModelessWindow(std::unique_ptr<Dialog> dialog) {
+Dialog* MakeModelessWindow(std::unique_ptr<Dialog> dialog, HWND owner) {
   if (dialog->Status() != 0) {
     ShowStatusError(dialog->Status());
     return nullptr;
   }
-  HWND window = CtlCreateDialogParam(GetModuleHandleA(nullptr), dialog->TemplateName(), nullptr,
+  HWND window = CtlCreateDialogParam(GetModuleHandleA(nullptr), dialog->TemplateName(), owner,
                                      &Dialog::DialogProc, reinterpret_cast<LPARAM>(dialog.get()));
   if (!window) {
     dialog->SetStatus(-1);
@@ -42,6 +43,7 @@ Dialog* MakeModelessWindow(std::unique_ptr<Dialog> dialog) {
     return nullptr;
   }
   dialog->DeleteWithWindow();
+  AddToolWindow(window);
   return dialog.release();
 }
 

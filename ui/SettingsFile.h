@@ -2,15 +2,32 @@
 // lives where the system keeps private profile files (the Windows directory).
 #pragma once
 
+#include <span>
+
 namespace qv {
+
+// One entry of the settings file with the value it has by default.
+struct SettingDefault {
+  const char* section;
+  const char* key;
+  const char* value;
+};
 
 class SettingsFile {
  public:
   static constexpr const char* kFileName = "QV_PANEL.INI";
 
+  // The default entries, in the order start-up writes them; every reader of
+  // a [Panel] key falls back to the value given here.
+  static std::span<const SettingDefault> Defaults();
+  // The default value of a key, or "" when the key has none.
+  static const char* DefaultText(const char* section, const char* key);
+
   // GetPrivateProfileInt: the full 32-bit result, so that the bar full scales
   // can describe today's memory and disks.
   static unsigned ReadInt(const char* section, const char* key, unsigned defaultValue);
+  // A [Panel] number with its default from the table.
+  static unsigned ReadPanelInt(const char* key);
   // GetPrivateProfileString into buffer of capacity bytes; answers the
   // length copied. With no key it lists the section's keys (0 when none).
   static int ReadText(const char* section, const char* key, const char* defaultValue, char* buffer,

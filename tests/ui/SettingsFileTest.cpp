@@ -1,4 +1,4 @@
-#include "app/SettingsFile.h"
+#include "ui/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PanelFont.h"
+#include "ui/PanelFont.h"
 #include "tests/support/TestSettings.h"
 
 namespace {

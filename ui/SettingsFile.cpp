@@ -1,19 +1,15 @@
-#include "app/SettingsFile.h"
+#include "ui/SettingsFile.h"
 
 #include <windows.h>
+
+#include <cstdlib>
 
 namespace qv {
 
 namespace {
 
-struct DefaultEntry {
-  const char* section;
-  const char* key;
-  const char* value;
-};
-
 // Written in this order when the file has no [Panel] entries.
-constexpr DefaultEntry kDefaults[] = {
+constexpr SettingDefault kDefaults[] = {
     {"Panel", "UpCorner", "0"},
     {"Panel", "Font", "DorvanArial"},
     {"Panel", "Bold", "0"},
@@ -28,6 +24,19 @@ constexpr DefaultEntry kDefaults[] = {
 };
 
 }  // namespace
+
+std::span<const SettingDefault> SettingsFile::Defaults() { return kDefaults; }
+
+const char* SettingsFile::DefaultText(const char* section, const char* key) {
+  for (const SettingDefault& entry : kDefaults) {
+    if (lstrcmpiA(entry.section, section) == 0 && lstrcmpiA(entry.key, key) == 0) return entry.value;
+  }
+  return "";
+}
+
+unsigned SettingsFile::ReadPanelInt(const char* key) {
+  return ReadInt("Panel", key, static_cast<unsigned>(std::strtoul(DefaultText("Panel", key), nullptr, 10)));
+}
 
 unsigned SettingsFile::ReadInt(const char* section, const char* key, unsigned defaultValue) {
   return GetPrivateProfileIntA(section, key, static_cast<INT>(defaultValue), kFileName);
@@ -46,7 +55,7 @@ bool SettingsFile::WriteText(const char* section, const char* key, const char* v
 void SettingsFile::EnsureDefaults() {
   char keys[99];
   if (ReadText("Panel", nullptr, "", keys, sizeof keys) != 0) return;
-  for (const DefaultEntry& entry : kDefaults) {
+  for (const SettingDefault& entry : kDefaults) {
     // A file that cannot be written stays without defaults; every reader
     // then falls back to the same values.
     if (!WriteText(entry.section, entry.key, entry.value)) return;

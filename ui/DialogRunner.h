@@ -20,9 +20,10 @@ void ShowStatusError(int status);
 // dialog could not be made.
 INT_PTR RunModalDialog(std::unique_ptr<Dialog> dialog, HWND owner);
 
-// Makes a modeless dialog window without owner; the object then lives as
-// long as its window. Answers the object, or null when the window could not
-// be made.
-Dialog* MakeModelessWindow(std::unique_ptr<Dialog> dialog);
+// Makes a modeless dialog window, owned by owner when one is given (tool
+// windows have none), and keeps it in the list of open tool windows; the
+// object then lives as long as its window. Answers the object, or null when
+// the window could not be made.
+Dialog* MakeModelessWindow(std::unique_ptr<Dialog> dialog, HWND owner = nullptr);
 
 }  // namespace qv

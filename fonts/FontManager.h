@@ -1,0 +1,12 @@
+// The font manager that panel button 3 opens.
+#pragma once
+
+namespace qv {
+
+// Registers the font information file's stream types; start-up calls it
+// once, before any window is made.
+void RegisterFontStreamTypes();
+// Opens the Font Manager, or brings the open one forward.
+void OpenFontManager();
+
+}  // namespace qv

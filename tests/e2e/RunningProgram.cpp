@@ -1,0 +1,86 @@
+#include "tests/e2e/RunningProgram.h"
+
+#include "tests/support/DialogDriver.h"
+
+namespace qvtest {
+
+namespace {
+
+struct WindowSearch {
+  DWORD processId;
+  std::string className;
+  std::string caption;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char className[64] = "";
+  GetClassNameA(window, className, sizeof className);
+  if ((search->processId == 0 || owner == search->processId) && IsWindowVisible(window) &&
+      (search->className.empty() || search->className == className) &&
+      (search->caption.empty() || search->caption == WindowText(window))) {
+    search->found.push_back(window);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className, const std::string& caption) {
+  WindowSearch search{processId, className, caption, {}};
+  EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND WaitForWindow(DWORD processId, const std::string& className, const std::string& caption) {
+  for (int i = 0; i < 400; ++i) {
+    auto windows = TopLevelWindows(processId, className, caption);
+    if (!windows.empty()) return windows.front();
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+RunningPanel StartPanel(const std::string& path) {
+  RunningPanel running;
+  for (int attempt = 0; attempt < 2 && !running.panel; ++attempt) {
+    running.program = std::make_unique<Program>(path);
+    if (!running.program->Started()) break;
+    for (int i = 0; i < 400 && !running.panel; ++i) {
+      auto windows = TopLevelWindows(running.program->Id(), "QV-MEMINFO1");
+      if (!windows.empty()) {
+        running.panel = windows.front();
+      } else if (running.program->WaitForExit(50) != STILL_ACTIVE) {
+        break;  // gone before its panel came: try again
+      }
+    }
+    if (!running.panel && running.program->WaitForExit(0) == STILL_ACTIVE) break;
+  }
+  return running;
+}
+
+void MouseAt(int x, int y, DWORD buttons) {
+  SetCursorPos(x, y);
+  if (buttons) mouse_event(buttons, 0, 0, 0, 0);
+  Sleep(100);
+}
+
+void ClickPanelButton(HWND panel, int index) {
+  POINT button{3 + 23 * (index - 1) + 11, 15};
+  ClientToScreen(panel, &button);
+  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTDOWN);
+  MouseAt(button.x, button.y, MOUSEEVENTF_LEFTUP);
+}
+
+bool WaitUntil(const std::function<bool()>& condition) {
+  for (int i = 0; i < 200; ++i) {
+    if (condition()) return true;
+    Sleep(50);
+  }
+  return false;
+}
+
+}  // namespace qvtest

@@ -1,0 +1,69 @@
+// The built program run from outside, as a user runs it: started until its
+// panel shows, its windows found, real mouse input on it.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+class Program {
+ public:
+  explicit Program(const std::string& path) {
+    STARTUPINFOA startup{sizeof startup};
+    std::string commandLine = "\"" + path + "\"";
+    started_ = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                              &startup, &process_) != FALSE;
+  }
+  ~Program() {
+    if (!started_) return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(process_.hProcess, 99);
+      WaitForSingleObject(process_.hProcess, 5000);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  bool Started() const { return started_; }
+  DWORD Id() const { return process_.dwProcessId; }
+  // The exit code, or STILL_ACTIVE when it did not end in time.
+  DWORD WaitForExit(DWORD milliseconds = 20000) {
+    WaitForSingleObject(process_.hProcess, milliseconds);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+  }
+
+ private:
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+};
+
+// Visible top-level windows of a process (0: of every process), by class
+// and caption where given.
+std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className, const std::string& caption = "");
+// The first such window, waited for up to 20 s; null when none came.
+HWND WaitForWindow(DWORD processId, const std::string& className, const std::string& caption = "");
+
+// The program started until its panel shows. Wine's loader now and then
+// fails a process at its very start, before any code of ours runs: such a
+// start is tried once more, so that a panel that never comes still fails.
+struct RunningPanel {
+  std::unique_ptr<Program> program;
+  HWND panel = nullptr;
+};
+RunningPanel StartPanel(const std::string& path);
+
+// Moves the real mouse to a screen point and, when given, sends button
+// events there.
+void MouseAt(int x, int y, DWORD buttons = 0);
+// A real click, pressed and released over the middle of a panel button.
+void ClickPanelButton(HWND panel, int index);
+// Polls the condition for up to 10 s.
+bool WaitUntil(const std::function<bool()>& condition);
+
+}  // namespace qvtest

@@ -1,0 +1,60 @@
+#include "ui/ToolWindows.h"
+
+#include <algorithm>
+
+#include "platform/WindowObject.h"
+
+namespace qv {
+
+namespace {
+
+std::vector<HWND>& ToolWindowList() {
+  static std::vector<HWND> windows;
+  return windows;
+}
+
+void RemoveToolWindow(HWND window) { std::erase(ToolWindowList(), window); }
+
+struct TitleSearch {
+  const char* title;
+  HWND found;
+};
+
+BOOL CALLBACK MatchTitle(HWND window, LPARAM parameter) {
+  auto& search = *reinterpret_cast<TitleSearch*>(parameter);
+  char text[128];
+  GetWindowTextA(window, text, sizeof text);
+  // Every window is looked at: of several matches the last one wins.
+  if (lstrcmpiA(text, search.title) == 0) search.found = window;
+  return TRUE;
+}
+
+}  // namespace
+
+void AddToolWindow(HWND window) {
+  auto* object = WindowObject::FromHandle(window);
+  if (object) object->SetDestroyNotice(&RemoveToolWindow);
+  ToolWindowList().push_back(window);
+}
+
+std::vector<HWND> OpenToolWindows() { return ToolWindowList(); }
+
+void DestroyToolWindows() {
+  // Newest first; each destruction takes its window out of the list.
+  while (!ToolWindowList().empty()) {
+    HWND window = ToolWindowList().back();
+    if (!IsWindow(window) || !DestroyWindow(window)) RemoveToolWindow(window);
+  }
+}
+
+bool ActivateExisting(const char* title) {
+  TitleSearch search{title, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), &MatchTitle, reinterpret_cast<LPARAM>(&search));
+  if (!search.found) return false;
+  SetFocus(search.found);
+  if (IsIconic(search.found)) ShowWindow(search.found, SW_SHOWNORMAL);
+  SendMessageA(search.found, WM_COMMAND, 100, 0);
+  return true;
+}
+
+}  // namespace qv
