@@ -139,6 +139,7 @@ void PanelWindow::SetUp() {
   timerRunning_ = SetTimer(Handle(), kTimerId, kTimerPeriod, nullptr) != 0;
   busy_ = false;
   BuildPopupMenu();
+  capture_ = std::make_unique<ScreenCapture>(Handle());
   SetCursor(previousCursor);
 
   if (SettingsFile::ReadPanelInt("SelectBars") != 0) {
@@ -257,7 +258,7 @@ void PanelWindow::RunButtonAction(int button) {
       StartFileManager();
       break;
     case 5:
-      StartScreenCapture();
+      capture_->StartScreenCapture();
       break;
     case 6:
       RunModalFromPanel(std::make_unique<AboutDialog>());
@@ -268,10 +269,10 @@ void PanelWindow::RunButtonAction(int button) {
 }
 
 bool PanelWindow::RoutedToCapture(const Message& message) {
-  if (!grabMode_) return false;
+  if (!capture_ || !capture_->GrabMode()) return false;
   POINT screen = MousePoint(message);
   ClientToScreen(Handle(), &screen);
-  GrabMouse(message.id, screen);
+  capture_->GrabMouse(message.id, screen);
   return true;
 }
 

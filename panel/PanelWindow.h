@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "panel/CaptureCover.h"
 #include "panel/GaugeText.h"
+#include "panel/ScreenCapture.h"
 #include "platform/GdiHolders.h"
 #include "platform/SystemMeasures.h"
 #include "platform/WindowObject.h"
@@ -99,14 +99,8 @@ class PanelWindow : public TableWindow<PanelWindow> {
     PanelWindow& panel_;
   };
 
-  // Screen capture (button 5), in screen coordinates.
-  void StartScreenCapture();
-  void DrawRubberBand(int x1, int y1, int x2, int y2);
-  void CopyScreenRectToClipboard(int x1, int y1, int x2, int y2);
-  bool GrabMode() const { return grabMode_; }
-  bool GrabStarted() const { return grabStarted_; }
-  // The window that takes the capture's drag; null before the first capture.
-  HWND CaptureCoverWindow() const { return captureCover_ ? captureCover_->Handle() : nullptr; }
+  // The screen capture of button 5; made with the window.
+  ScreenCapture& Capture() { return *capture_; }
 
   // State, for the parts of the program that look at it.
   GaugeMode Mode() const { return gaugeMode_; }
@@ -150,17 +144,7 @@ class PanelWindow : public TableWindow<PanelWindow> {
   void CmPanel(const Command&);
   void CmList(const Command&);
 
-  // The capture's steps, fed with screen points by the cover's and the
-  // panel's own mouse messages while grabMode is 1.
-  void GrabMouse(UINT message, POINT screen);
-  void GrabPress(POINT screen);
-  void GrabMove(POINT screen);
-  void GrabRelease(POINT screen);
-  void CancelScreenCapture();
-  // Inverts the outline of a rectangle on a DC, in that DC's coordinates.
-  static void InvertOutline(HDC dc, int x1, int y1, int x2, int y2);
-  void EndScreenCapture();
-  // While capturing, the panel's own mouse messages go to the steps above.
+  // While capturing, the panel's own mouse messages go to the capture.
   bool RoutedToCapture(const Message& message);
 
   SystemMeasures& system_;
@@ -190,17 +174,7 @@ class PanelWindow : public TableWindow<PanelWindow> {
   int trackedButton_ = 0;
   bool trackedButtonDown_ = false;
 
-  // Screen capture.
-  struct GrabRect {
-    int16_t x1 = 0;
-    int16_t y1 = 0;
-    int16_t x2 = 0;
-    int16_t y2 = 0;
-  };
-  bool grabMode_ = false;
-  bool grabStarted_ = false;
-  GrabRect grabRect_;
-  std::unique_ptr<CaptureCover> captureCover_;
+  std::unique_ptr<ScreenCapture> capture_;
 };
 
 extern template class TableWindow<PanelWindow>;

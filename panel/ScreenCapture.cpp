@@ -1,11 +1,10 @@
-// Button 5: a rectangle dragged out on the screen goes to the clipboard as a
-// bitmap. The panel hides while the user drags; a cover window over the whole
-// screen takes the drag (see CaptureCover.h) and an inverted outline follows
-// the mouse on the display. Outline and cover are gone before the pixels are
-// read, so the picture holds neither.
+// Outline and cover are gone before the pixels are read, so the picture
+// holds neither.
+#include "panel/ScreenCapture.h"
+
 #include <utility>
 
-#include "panel/PanelWindow.h"
+#include "platform/GdiHolders.h"
 
 namespace qv {
 
@@ -21,13 +20,13 @@ bool OrderEnds(int16_t& low, int16_t& high) {
 
 }  // namespace
 
-void PanelWindow::StartScreenCapture() {
+void ScreenCapture::StartScreenCapture() {
   grabMode_ = true;
   grabStarted_ = false;
-  ShowWindow(Handle(), SW_HIDE);
-  if (!captureCover_) {
-    captureCover_ = std::make_unique<CaptureCover>(
-        Handle(), [this](UINT message, POINT screen) { GrabMouse(message, screen); },
+  ShowWindow(panel_, SW_HIDE);
+  if (!cover_) {
+    cover_ = std::make_unique<CaptureCover>(
+        panel_, [this](UINT message, POINT screen) { GrabMouse(message, screen); },
         [this](HDC dc, POINT origin) {
           if (grabMode_ && grabStarted_) {
             InvertOutline(dc, grabRect_.x1 - origin.x, grabRect_.y1 - origin.y, grabRect_.x2 - origin.x,
@@ -37,11 +36,11 @@ void PanelWindow::StartScreenCapture() {
   }
   // The cover takes the capture when it comes; without it the panel holds
   // it and sees at least what happens over this program's windows.
-  if (!captureCover_->Cover()) SetCapture(Handle());
+  if (!cover_->Cover()) SetCapture(panel_);
   SetCursor(LoadCursorA(GetModuleHandleA(nullptr), CaptureCover::kCursorName));
 }
 
-void PanelWindow::GrabMouse(UINT message, POINT screen) {
+void ScreenCapture::GrabMouse(UINT message, POINT screen) {
   if (!grabMode_) return;
   switch (message) {
     case WM_LBUTTONDOWN:
@@ -62,7 +61,7 @@ void PanelWindow::GrabMouse(UINT message, POINT screen) {
   }
 }
 
-void PanelWindow::GrabPress(POINT screen) {
+void ScreenCapture::GrabPress(POINT screen) {
   // A second press without a release (one lost to another program) must not
   // leave its outline behind.
   if (grabStarted_) DrawRubberBand(grabRect_.x1, grabRect_.y1, grabRect_.x2, grabRect_.y2);
@@ -72,7 +71,7 @@ void PanelWindow::GrabPress(POINT screen) {
   grabStarted_ = true;
 }
 
-void PanelWindow::GrabMove(POINT screen) {
+void ScreenCapture::GrabMove(POINT screen) {
   if (!grabStarted_) return;
   DrawRubberBand(grabRect_.x1, grabRect_.y1, grabRect_.x2, grabRect_.y2);
   grabRect_.x2 = static_cast<int16_t>(screen.x);
@@ -80,7 +79,7 @@ void PanelWindow::GrabMove(POINT screen) {
   DrawRubberBand(grabRect_.x1, grabRect_.y1, grabRect_.x2, grabRect_.y2);
 }
 
-void PanelWindow::GrabRelease(POINT screen) {
+void ScreenCapture::GrabRelease(POINT screen) {
   // A release with no press of its own (the press began before the capture)
   // has no corner to start from: wait for a real press.
   if (!grabStarted_) return;
@@ -93,31 +92,31 @@ void PanelWindow::GrabRelease(POINT screen) {
   grabRect_ = rect;
   EndScreenCapture();
   if (copy) CopyScreenRectToClipboard(rect.x1, rect.y1, rect.x2, rect.y2);
-  ShowWindow(Handle(), SW_SHOW);
+  ShowWindow(panel_, SW_SHOW);
 }
 
-void PanelWindow::CancelScreenCapture() {
+void ScreenCapture::CancelScreenCapture() {
   if (grabStarted_) DrawRubberBand(grabRect_.x1, grabRect_.y1, grabRect_.x2, grabRect_.y2);
   EndScreenCapture();
-  ShowWindow(Handle(), SW_SHOW);
+  ShowWindow(panel_, SW_SHOW);
 }
 
 // Lets the mouse go and takes the cover away, so that the screen shows again
 // what lies under it.
-void PanelWindow::EndScreenCapture() {
+void ScreenCapture::EndScreenCapture() {
   ReleaseCapture();
   grabMode_ = false;
-  if (captureCover_) captureCover_->Uncover();
+  if (cover_) cover_->Uncover();
 }
 
-void PanelWindow::DrawRubberBand(int x1, int y1, int x2, int y2) {
+void ScreenCapture::DrawRubberBand(int x1, int y1, int x2, int y2) {
   DisplayDC dc;
   if (!dc) return;
   InvertOutline(dc, x1, y1, x2, y2);
   GdiFlush();
 }
 
-void PanelWindow::InvertOutline(HDC dc, int x1, int y1, int x2, int y2) {
+void ScreenCapture::InvertOutline(HDC dc, int x1, int y1, int x2, int y2) {
   const int previousMode = SetROP2(dc, R2_NOT);
   // Each line leaves out its last pixel, which the next one draws: every
   // pixel of the outline is inverted once, and a second call restores it.
@@ -129,7 +128,7 @@ void PanelWindow::InvertOutline(HDC dc, int x1, int y1, int x2, int y2) {
   SetROP2(dc, previousMode);
 }
 
-void PanelWindow::CopyScreenRectToClipboard(int x1, int y1, int x2, int y2) {
+void ScreenCapture::CopyScreenRectToClipboard(int x1, int y1, int x2, int y2) {
   const int width = x2 - x1 + 1;
   const int height = y2 - y1 + 1;
   HBITMAP bitmap = nullptr;
@@ -141,7 +140,7 @@ void PanelWindow::CopyScreenRectToClipboard(int x1, int y1, int x2, int y2) {
     Selection selection(memory, bitmap);
     BitBlt(memory, 0, 0, width, height, screen, x1, y1, SRCCOPY);
   }
-  if (!OpenClipboard(Handle())) {
+  if (!OpenClipboard(panel_)) {
     DeleteObject(bitmap);
     return;
   }

@@ -4,7 +4,10 @@ QV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QV_BUILD=${QV_BUILD:-$QV_ROOT/build}
 export WINEPREFIX=${WINEPREFIX:-$QV_BUILD/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=d;mshtml=d}
+# No desktop integration, no .NET or HTML engine, and no debugger: a program
+# that crashes ends at once instead of waiting in a debugger that nobody
+# answers.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=d;mshtml=d;winedbg.exe=d}
 export WINEARCH=win64
 
 # Starts Xvfb on a free display number when there is no DISPLAY; the server
@@ -33,6 +36,17 @@ qv_stop_display() {
   QV_XVFB_PID=
 }
 
+# Wine's own fonts (Marlett draws the caption buttons' glyphs) are installed
+# in the system's Wine data folder, which Debian's Wine does not read: a
+# prefix sees them only in its own C:\windows\Fonts. Files already there are
+# kept.
+qv_install_wine_fonts() {
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  [ -d /usr/share/wine/fonts ] || return 0
+  mkdir -p "$fonts"
+  cp -n /usr/share/wine/fonts/* "$fonts/" 2>/dev/null || true
+}
+
 # Creates the prefix once; later calls cost nothing. Wine's windows are not
 # handed to a window manager: under Xvfb there is none, and Wine would wait
 # for it on every window it hides.
@@ -42,6 +56,7 @@ qv_ensure_prefix() {
     wineboot -i >/dev/null 2>&1
     wineserver -w
   fi
+  qv_install_wine_fonts
   if [ ! -f "$WINEPREFIX/.qv-configured" ]; then
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w

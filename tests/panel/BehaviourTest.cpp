@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/panel/PanelFixture.h"
@@ -183,23 +184,25 @@ std::vector<DWORD> ProcessesNamed(const char* name) {
 // is no WINFILE.EXE in the Windows directory).
 TEST_F(BehaviourTest, ButtonFourStartsTheFileManager) {
   MakePanel();
-  const size_t before = ProcessesNamed("winefile.exe").size();
+  const std::vector<DWORD> before = ProcessesNamed("winefile.exe");
   const LPARAM overButtonFour = MAKELPARAM(3 + 23 * 3 + 10, 14);
   SendMessageA(Panel().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, overButtonFour);
   SendMessageA(Panel().Handle(), WM_LBUTTONUP, 0, overButtonFour);
-  std::vector<DWORD> running;
-  for (int i = 0; i < 100 && running.size() <= before; ++i) {
+  // Only the process this button started is ended: file managers the user
+  // had open stay.
+  std::vector<DWORD> started;
+  for (int i = 0; i < 100 && started.empty(); ++i) {
     Sleep(50);
-    running = ProcessesNamed("winefile.exe");
+    for (DWORD id : ProcessesNamed("winefile.exe")) {
+      if (std::find(before.begin(), before.end(), id) == before.end()) started.push_back(id);
+    }
   }
-  EXPECT_EQ(running.size(), before + 1);
-  for (DWORD id : running) {
-    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
-    if (!process) continue;
-    TerminateProcess(process, 0);
-    WaitForSingleObject(process, 5000);
-    CloseHandle(process);
-  }
+  ASSERT_EQ(started.size(), 1u);
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, started.front());
+  ASSERT_NE(process, nullptr);
+  TerminateProcess(process, 0);
+  WaitForSingleObject(process, 5000);
+  CloseHandle(process);
 }
 
 // A press outside the buttons hands the panel to the system's move, as a

@@ -174,9 +174,9 @@ class CaptureTest : public qvtest::PanelFixture {
   }
 
   void ExpectCaptureOver() {
-    EXPECT_FALSE(Panel().GrabMode());
+    EXPECT_FALSE(Panel().Capture().GrabMode());
     EXPECT_TRUE(IsWindowVisible(Panel().Handle()));
-    EXPECT_FALSE(IsWindowVisible(Panel().CaptureCoverWindow()));
+    EXPECT_FALSE(IsWindowVisible(Panel().Capture().CoverWindow()));
     EXPECT_EQ(GetCapture(), nullptr);
   }
 
@@ -186,10 +186,10 @@ class CaptureTest : public qvtest::PanelFixture {
 TEST_F(CaptureTest, ButtonFiveHidesThePanelAndCoversTheScreen) {
   MakePanel();
   PressCaptureButton();
-  ASSERT_TRUE(Panel().GrabMode());
-  EXPECT_FALSE(Panel().GrabStarted());
+  ASSERT_TRUE(Panel().Capture().GrabMode());
+  EXPECT_FALSE(Panel().Capture().GrabStarted());
   EXPECT_FALSE(IsWindowVisible(Panel().Handle()));
-  HWND cover = Panel().CaptureCoverWindow();
+  HWND cover = Panel().Capture().CoverWindow();
   ASSERT_TRUE(IsWindowVisible(cover));
   EXPECT_EQ(GetCapture(), cover);
 
@@ -252,13 +252,13 @@ TEST_F(CaptureTest, CrosshairCursorAsLoaded) {
 TEST_F(CaptureTest, RubberBandInvertsTheOutlineAndComesOffAgain) {
   MakePanel();
   const POINT outline[] = {{10, 10}, {19, 10}, {19, 19}, {10, 19}, {15, 10}, {19, 15}, {15, 19}, {10, 15}};
-  Panel().DrawRubberBand(10, 10, 19, 19);
+  Panel().Capture().DrawRubberBand(10, 10, 19, 19);
   for (POINT p : outline) {
     EXPECT_EQ(ScreenPixel(p.x, p.y), PatternAt(p.x, p.y) ^ 0xFFFFFF) << p.x << "," << p.y;
   }
   EXPECT_EQ(ScreenPixel(15, 15), PatternAt(15, 15));
   EXPECT_EQ(ScreenPixel(20, 20), PatternAt(20, 20));
-  Panel().DrawRubberBand(10, 10, 19, 19);
+  Panel().Capture().DrawRubberBand(10, 10, 19, 19);
   for (POINT p : outline) EXPECT_EQ(ScreenPixel(p.x, p.y), PatternAt(p.x, p.y)) << p.x << "," << p.y;
 }
 
@@ -279,8 +279,8 @@ TEST_F(CaptureTest, DragInEitherDirectionCopiesTheRectangleEndsIncluded) {
     SCOPED_TRACE(c.name);
     PutTextOnClipboard("before");
     PressCaptureButton();
-    ASSERT_TRUE(Panel().GrabMode());
-    Drag(c.throughPanel ? Panel().Handle() : Panel().CaptureCoverWindow(), c.from, c.to);
+    ASSERT_TRUE(Panel().Capture().GrabMode());
+    Drag(c.throughPanel ? Panel().Handle() : Panel().Capture().CoverWindow(), c.from, c.to);
     ExpectCaptureOver();
 
     SIZE size;
@@ -300,7 +300,7 @@ TEST_F(CaptureTest, PictureHoldsNeitherPanelNorOutline) {
   ASSERT_NE(ScreenPixel(12, 12), PatternAt(12, 12));
 
   PressCaptureButton();
-  HWND cover = Panel().CaptureCoverWindow();
+  HWND cover = Panel().Capture().CoverWindow();
   MouseAt(cover, WM_LBUTTONDOWN, {10, 10});
   MouseAt(cover, WM_MOUSEMOVE, {14, 30});
   MouseAt(cover, WM_MOUSEMOVE, {19, 19});
@@ -338,7 +338,7 @@ TEST_F(CaptureTest, EmptyRectangleCopiesNothingAndShowsThePanel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PressCaptureButton();
-    Drag(Panel().CaptureCoverWindow(), c.from, c.to);
+    Drag(Panel().Capture().CoverWindow(), c.from, c.to);
     ExpectCaptureOver();
     EXPECT_EQ(ClipboardText(), "before");
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
@@ -349,7 +349,7 @@ TEST_F(CaptureTest, EmptyRectangleCopiesNothingAndShowsThePanel) {
 TEST_F(CaptureTest, RightButtonCancels) {
   MakePanel();
   PressCaptureButton();
-  HWND cover = Panel().CaptureCoverWindow();
+  HWND cover = Panel().Capture().CoverWindow();
   MouseAt(cover, WM_LBUTTONDOWN, {10, 10});
   MouseAt(cover, WM_MOUSEMOVE, {19, 19});
   MouseAt(cover, WM_RBUTTONDOWN, {19, 19});
