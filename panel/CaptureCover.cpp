@@ -34,6 +34,8 @@ const OnMessage<CaptureCover> CaptureCover::kMessages[] = {
     {WM_MOUSEMOVE, &CaptureCover::WmMouse},
     {WM_LBUTTONUP, &CaptureCover::WmMouse},
     {WM_RBUTTONDOWN, &CaptureCover::WmMouse},
+    {WM_KEYDOWN, &CaptureCover::WmKeyDown},
+    {WM_CAPTURECHANGED, &CaptureCover::WmCaptureChanged},
     {WM_MOUSEACTIVATE, &CaptureCover::WmMouseActivate},
     {WM_ERASEBKGND, &CaptureCover::WmEraseBackground},
     {WM_PAINT, &CaptureCover::WmPaint},
@@ -80,6 +82,10 @@ bool CaptureCover::Cover() {
 
   SetWindowPos(Handle(), HWND_TOPMOST, area_.left, area_.top, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
   UpdateWindow(Handle());
+  // The keyboard comes here too, so that Esc can end the capture; the panel
+  // that had it is hidden.
+  SetForegroundWindow(Handle());
+  SetFocus(Handle());
   SetCapture(Handle());
   // The display answers the cover's showing with exposures that repaint it;
   // let them pass now rather than over an outline that is already up.
@@ -102,7 +108,18 @@ LRESULT CaptureCover::WmMouse(const Message& message) {
   return 0;
 }
 
-// The program that the user works in keeps the focus while the capture runs.
+LRESULT CaptureCover::WmKeyDown(const Message& message) {
+  if (message.wParam == VK_ESCAPE && handler_) handler_(WM_KEYDOWN, POINT{});
+  return 0;
+}
+
+// Another window took the mouse away: the drag cannot go on.
+LRESULT CaptureCover::WmCaptureChanged(const Message& message) {
+  if (reinterpret_cast<HWND>(message.lParam) != Handle() && handler_) handler_(WM_CAPTURECHANGED, POINT{});
+  return 0;
+}
+
+// A press on the cover does not activate it again.
 LRESULT CaptureCover::WmMouseActivate(const Message&) { return MA_NOACTIVATE; }
 
 LRESULT CaptureCover::WmEraseBackground(const Message&) { return 1; }

@@ -20,7 +20,8 @@ class CaptureCover : public TableWindow<CaptureCover> {
   static constexpr const char* kCursorName = "GRAB_C";
 
   // Receives WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP and WM_RBUTTONDOWN
-  // with the message's point on the screen.
+  // with the message's point on the screen, WM_KEYDOWN for Esc and
+  // WM_CAPTURECHANGED when another window takes the mouse.
   using MouseHandler = std::function<void(UINT message, POINT screen)>;
   // Draws what lies on the screen over the cover (the capture's outline)
   // again after the cover repainted part of itself; the DC is clipped to
@@ -42,6 +43,8 @@ class CaptureCover : public TableWindow<CaptureCover> {
 
  private:
   LRESULT WmMouse(const Message&);
+  LRESULT WmKeyDown(const Message&);
+  LRESULT WmCaptureChanged(const Message&);
   LRESULT WmMouseActivate(const Message&);
   LRESULT WmEraseBackground(const Message&);
   LRESULT WmPaint(const Message&);

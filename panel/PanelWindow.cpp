@@ -69,6 +69,10 @@ const OnMessage<PanelWindow> PanelWindow::kMessages[] = {
     {WM_KILLFOCUS, &PanelWindow::WmKillFocus},
     {WM_SYSKEYDOWN, &PanelWindow::WmSysKey},
     {WM_SYSKEYUP, &PanelWindow::WmSysKey},
+    {WM_SYSCHAR, &PanelWindow::WmSysKey},
+    {WM_SYSCOMMAND, &PanelWindow::WmSysCommand},
+    {WM_MOUSEACTIVATE, &PanelWindow::WmMouseActivate},
+    {WM_CAPTURECHANGED, &PanelWindow::WmCaptureChanged},
     {WM_DESTROY, &PanelWindow::WmDestroy},
 };
 
@@ -130,7 +134,7 @@ void PanelWindow::SetUp() {
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   int x = screenWidth - width;
   int y = GetSystemMetrics(SM_CYSCREEN) - height;
-  if (SettingsFile::ReadPanelInt("UpCorner") == 1) {
+  if (SettingsFile::ReadPanelWord("UpCorner") == 1) {
     x = screenWidth - width - 2 * GetSystemMetrics(SM_CYCAPTION);
     y = 0;
   }
@@ -142,7 +146,7 @@ void PanelWindow::SetUp() {
   capture_ = std::make_unique<ScreenCapture>(Handle());
   SetCursor(previousCursor);
 
-  if (SettingsFile::ReadPanelInt("SelectBars") != 0) {
+  if (SettingsFile::ReadPanelWord("SelectBars") != 0) {
     CmGauge(Command{kCmBarGraph, 0, nullptr});
   }
 }
@@ -169,9 +173,26 @@ LRESULT PanelWindow::WmPaint(const Message&) {
   return 0;
 }
 
+// A press that activates the panel is given its client point before the
+// activation expands a collapsed panel by 140 pixels; where the pointer was
+// is still the message's screen position, which today's origin converts.
+POINT PanelWindow::PointerPoint(const Message& message) {
+  if (!pressActivated_) return MousePoint(message);
+  const DWORD position = GetMessagePos();
+  POINT point{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+  ScreenToClient(Handle(), &point);
+  return point;
+}
+
+LRESULT PanelWindow::WmMouseActivate(const Message& message) {
+  pressActivated_ = true;
+  return CallDefault(message);
+}
+
 LRESULT PanelWindow::WmRButtonDown(const Message& message) {
   if (RoutedToCapture(message)) return 0;
-  POINT point = MousePoint(message);
+  POINT point = PointerPoint(message);
+  pressActivated_ = false;
   ClientToScreen(Handle(), &point);
   busy_ = true;
   TrackPopupMenu(popupMenu_, 0, point.x, point.y, 0, Handle(), nullptr);
@@ -270,7 +291,7 @@ void PanelWindow::RunButtonAction(int button) {
 
 bool PanelWindow::RoutedToCapture(const Message& message) {
   if (!capture_ || !capture_->GrabMode()) return false;
-  POINT screen = MousePoint(message);
+  POINT screen = PointerPoint(message);
   ClientToScreen(Handle(), &screen);
   capture_->GrabMouse(message.id, screen);
   return true;
@@ -278,7 +299,8 @@ bool PanelWindow::RoutedToCapture(const Message& message) {
 
 LRESULT PanelWindow::WmLButtonDown(const Message& message) {
   if (RoutedToCapture(message)) return 0;
-  const POINT point = MousePoint(message);
+  const POINT point = PointerPoint(message);
+  pressActivated_ = false;
   const int button = HitTestButton(point.x, point.y);
   if (button == 0) {
     // Anywhere outside the buttons the panel moves as if by its caption.
@@ -297,7 +319,7 @@ LRESULT PanelWindow::WmLButtonDown(const Message& message) {
 LRESULT PanelWindow::WmMouseMove(const Message& message) {
   if (RoutedToCapture(message)) return 0;
   if (!buttonTracking_) return 0;
-  const POINT point = MousePoint(message);
+  const POINT point = PointerPoint(message);
   const int button = HitTestButton(point.x, point.y);
   if (button == trackedButton_ && !trackedButtonDown_) {
     DrawButtonFace(trackedButton_, true);
@@ -312,13 +334,29 @@ LRESULT PanelWindow::WmMouseMove(const Message& message) {
 LRESULT PanelWindow::WmLButtonUp(const Message& message) {
   if (RoutedToCapture(message)) return 0;
   if (!buttonTracking_) return 0;
-  const POINT point = MousePoint(message);
+  const POINT point = PointerPoint(message);
   const int button = HitTestButton(point.x, point.y);
+  EndButtonTracking();
+  if (button == trackedButton_) RunButtonAction(button);
+  return 0;
+}
+
+void PanelWindow::EndButtonTracking() {
   if (trackedButtonDown_) DrawButtonFace(trackedButton_, false);
   trackedButtonDown_ = false;
   buttonTracking_ = false;
-  ReleaseCapture();
-  if (button == trackedButton_) RunButtonAction(button);
+  // Cleared before the release, whose WM_CAPTURECHANGED then finds nothing
+  // to end.
+  if (GetCapture() == Handle()) ReleaseCapture();
+}
+
+// Another window took the mouse (the popup menu of a right press, another
+// program): the held button comes up and its action is off.
+LRESULT PanelWindow::WmCaptureChanged(const Message& message) {
+  if (capture_ && capture_->GrabMode() && reinterpret_cast<HWND>(message.lParam) != capture_->CoverWindow()) {
+    capture_->CancelScreenCapture();
+  }
+  if (buttonTracking_) EndButtonTracking();
   return 0;
 }
 
@@ -334,8 +372,16 @@ LRESULT PanelWindow::WmKillFocus(const Message& message) {
   return result;
 }
 
-// Alt+F4 and the other system keys do nothing: "Close" ends the program.
+// Alt+F4, Alt+Space and the other system keys do nothing: "Close" ends the
+// program.
 LRESULT PanelWindow::WmSysKey(const Message&) { return 0; }
+
+// The window menu is never opened from the keyboard; the system's move, which
+// a press outside the buttons starts, goes on as usual.
+LRESULT PanelWindow::WmSysCommand(const Message& message) {
+  if ((message.wParam & 0xFFF0) == SC_KEYMENU) return 0;
+  return CallDefault(message);
+}
 
 void PanelWindow::SetCollapsed(bool state) {
   if (state == collapsed_) return;

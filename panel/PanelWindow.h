@@ -138,6 +138,12 @@ class PanelWindow : public TableWindow<PanelWindow> {
   LRESULT WmSetFocus(const Message&);
   LRESULT WmKillFocus(const Message&);
   LRESULT WmSysKey(const Message&);
+  LRESULT WmSysCommand(const Message&);
+  LRESULT WmMouseActivate(const Message&);
+  LRESULT WmCaptureChanged(const Message&);
+  // A mouse message's point in today's client coordinates.
+  POINT PointerPoint(const Message& message);
+  void EndButtonTracking();
   LRESULT WmDestroy(const Message&);
   void CmClose(const Command&);
   void CmGauge(const Command&);
@@ -171,6 +177,7 @@ class PanelWindow : public TableWindow<PanelWindow> {
 
   // Button tracking.
   bool buttonTracking_ = false;
+  bool pressActivated_ = false;  // the press now arriving activated the panel
   int trackedButton_ = 0;
   bool trackedButtonDown_ = false;
 

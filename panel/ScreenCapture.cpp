@@ -52,8 +52,9 @@ void ScreenCapture::GrabMouse(UINT message, POINT screen) {
     case WM_LBUTTONUP:
       GrabRelease(screen);
       break;
-    case WM_RBUTTONDOWN:
-      // The right button gives up the capture; the menu waits for the panel.
+    case WM_RBUTTONDOWN:  // the menu waits for the panel
+    case WM_KEYDOWN:      // Esc
+    case WM_CAPTURECHANGED:
       CancelScreenCapture();
       break;
     default:
@@ -104,8 +105,9 @@ void ScreenCapture::CancelScreenCapture() {
 // Lets the mouse go and takes the cover away, so that the screen shows again
 // what lies under it.
 void ScreenCapture::EndScreenCapture() {
-  ReleaseCapture();
+  // Off first: letting the mouse go tells the cover it lost the capture.
   grabMode_ = false;
+  ReleaseCapture();
   if (cover_) cover_->Uncover();
 }
 

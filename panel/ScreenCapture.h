@@ -21,7 +21,8 @@ class ScreenCapture {
   // Hides the panel and lays the cover over the screen: grabMode is 1.
   void StartScreenCapture();
   // A mouse message of the capture (from the cover, or from the panel while
-  // grabMode is 1) with its point on the screen.
+  // grabMode is 1) with its point on the screen; the right button, Esc
+  // (WM_KEYDOWN) and a lost capture (WM_CAPTURECHANGED) cancel.
   void GrabMouse(UINT message, POINT screen);
   // Ends the capture with nothing copied: outline off, cover away, panel
   // shown.

@@ -6,8 +6,8 @@ namespace qv {
 
 void PanelFont::Load() {
   SettingsFile::ReadText("Panel", "Font", SettingsFile::DefaultText("Panel", "Font"), faceName, 39);
-  bold = SettingsFile::ReadPanelInt("Bold") != 0;
-  italic = SettingsFile::ReadPanelInt("Italics") != 0;
+  bold = SettingsFile::ReadPanelWord("Bold") != 0;
+  italic = SettingsFile::ReadPanelWord("Italics") != 0;
 }
 
 PanelFont& ThePanelFont() {

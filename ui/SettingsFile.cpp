@@ -38,6 +38,8 @@ unsigned SettingsFile::ReadPanelInt(const char* key) {
   return ReadInt("Panel", key, static_cast<unsigned>(std::strtoul(DefaultText("Panel", key), nullptr, 10)));
 }
 
+uint16_t SettingsFile::ReadPanelWord(const char* key) { return static_cast<uint16_t>(ReadPanelInt(key)); }
+
 unsigned SettingsFile::ReadInt(const char* section, const char* key, unsigned defaultValue) {
   return GetPrivateProfileIntA(section, key, static_cast<INT>(defaultValue), kFileName);
 }

@@ -2,6 +2,7 @@
 // lives where the system keeps private profile files (the Windows directory).
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 namespace qv {
@@ -26,8 +27,12 @@ class SettingsFile {
   // GetPrivateProfileInt: the full 32-bit result, so that the bar full scales
   // can describe today's memory and disks.
   static unsigned ReadInt(const char* section, const char* key, unsigned defaultValue);
-  // A [Panel] number with its default from the table.
+  // A [Panel] number with its default from the table, at its full 32 bits
+  // (MaxRAM, MaxDisk).
   static unsigned ReadPanelInt(const char* key);
+  // A [Panel] number kept in 16 bits, as the file's integers are (UpCorner,
+  // Bold, Italics, SelectBars): 65536 reads as 0, 65537 as 1.
+  static uint16_t ReadPanelWord(const char* key);
   // GetPrivateProfileString into buffer of capacity bytes; answers the
   // length copied. With no key it lists the section's keys (0 when none).
   static int ReadText(const char* section, const char* key, const char* defaultValue, char* buffer,

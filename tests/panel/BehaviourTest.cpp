@@ -57,6 +57,7 @@ TEST_F(BehaviourTest, PlacementInEitherCorner) {
       {"UpCorner=1\r\n", {screenWidth - 308 - 2 * caption, 0}},
       {"UpCorner=0\r\n", {screenWidth - 308, screenHeight - 32}},
       {"UpCorner=2\r\n", {screenWidth - 308, screenHeight - 32}},
+      {"UpCorner=65537\r\n", {screenWidth - 308 - 2 * caption, 0}},  // 16 bits: 1
   };
   for (const Case& c : cases) {
     MakePanel(c.settings);
@@ -166,6 +167,24 @@ TEST_F(BehaviourTest, ButtonTrackingPressLeaveReturnRelease) {
   EXPECT_EQ(panel.actions, std::vector<int>{2});
   EXPECT_EQ(WindowPixel(left, 10), RGB(255, 255, 255));
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The popup menu of a right press takes the mouse from a held button: the
+// face comes up, and a release over the button later runs nothing.
+TEST_F(BehaviourTest, RightPressWhileAButtonIsHeldEndsTheTracking) {
+  auto& panel = MakePanel<RecordingPanel>();
+  const int left = 3 + 23 * 5;  // button 6
+  Mouse(WM_LBUTTONDOWN, left + 10, 10);
+  ASSERT_EQ(WindowPixel(left, 10), RGB(0, 0, 0));
+  qvtest::RunInsideLoop([] {
+    keybd_event(VK_ESCAPE, 0, 0, 0);
+    keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+  }, 100);
+  Mouse(WM_RBUTTONDOWN, left + 10, 10);  // returns when the menu is gone
+  EXPECT_EQ(WindowPixel(left, 10), RGB(255, 255, 255));
+  EXPECT_NE(GetCapture(), panel.Handle());
+  Mouse(WM_LBUTTONUP, left + 10, 10);
+  EXPECT_TRUE(panel.actions.empty());
 }
 
 // Processes whose image has this name.

@@ -3,6 +3,7 @@
 // bitmap read back from the clipboard.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,38 @@ TEST_F(CaptureTest, RightButtonCancels) {
   // A later release is the panel's own again: it copies nothing.
   MouseAt(cover, WM_LBUTTONUP, {19, 19});
   EXPECT_EQ(ClipboardText(), "before");
+}
+
+// Esc on the keyboard and a capture that another window takes away end the
+// capture as the right button does: nothing copied, nothing left drawn.
+TEST_F(CaptureTest, EscapeAndAStolenCaptureCancel) {
+  MakePanel();
+  HWND thief = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  const std::function<void()> cancels[] = {
+      [] {
+        keybd_event(VK_ESCAPE, 0, 0, 0);
+        keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+        qvtest::PumpMessages(200);
+      },
+      [thief] {
+        SetCapture(thief);
+        ReleaseCapture();
+      },
+  };
+  for (const auto& cancel : cancels) {
+    PressCaptureButton();
+    HWND cover = Panel().Capture().CoverWindow();
+    ASSERT_TRUE(Panel().Capture().GrabMode());
+    MouseAt(cover, WM_LBUTTONDOWN, {10, 10});
+    MouseAt(cover, WM_MOUSEMOVE, {19, 19});
+    cancel();
+    ExpectCaptureOver();
+    EXPECT_EQ(ClipboardText(), "before");
+    for (POINT p : {POINT{10, 10}, POINT{19, 10}, POINT{15, 19}, POINT{10, 15}}) {
+      EXPECT_EQ(ScreenPixel(p.x, p.y), PatternAt(p.x, p.y)) << p.x << "," << p.y;
+    }
+  }
+  DestroyWindow(thief);
 }
 
 TEST_F(CaptureTest, RealMouseDrag) {

@@ -116,4 +116,26 @@ TEST_F(SettingsFileTest, PanelFontReadsBoldItalicsAndFaceName) {
   EXPECT_EQ(std::string(cut.faceName), std::string(38, 'y'));
 }
 
+// The file's integers are 16-bit: past 65535 the count starts again, as the
+// settings' readers see it. The bar full scales alone are read whole.
+TEST_F(SettingsFileTest, SixteenBitKeysWrapAndFullScalesDoNot) {
+  struct Case {
+    const char* value;
+    uint16_t word;
+    unsigned whole;
+  };
+  for (const Case c : {Case{"65536", 0, 65536}, Case{"65537", 1, 65537}, Case{"1", 1, 1}, Case{"0", 0, 0}}) {
+    WriteSettingsFile(std::string("[Panel]\r\nUpCorner=") + c.value + "\r\nBold=" + c.value + "\r\nItalics=" +
+                      c.value + "\r\nSelectBars=" + c.value + "\r\nMaxRAM=" + c.value + "\r\n");
+    for (const char* key : {"UpCorner", "Bold", "Italics", "SelectBars"}) {
+      EXPECT_EQ(SettingsFile::ReadPanelWord(key), c.word) << key << "=" << c.value;
+    }
+    EXPECT_EQ(SettingsFile::ReadPanelInt("MaxRAM"), c.whole) << c.value;
+    qv::PanelFont font;
+    font.Load();
+    EXPECT_EQ(font.bold, c.word != 0) << c.value;
+    EXPECT_EQ(font.italic, c.word != 0) << c.value;
+  }
+}
+
 }  // namespace
