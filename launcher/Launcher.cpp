@@ -1,8 +1,12 @@
 #include "launcher/Launcher.h"
 
+#include <memory>
+
+#include "launcher/RunProgramDialog.h"
+#include "ui/DialogRunner.h"
+
 namespace qv {
 
-// The dialog arrives with the launcher subsystem.
-void OpenRunProgram(HWND) {}
+void OpenRunProgram(HWND owner) { RunModalDialog(std::make_unique<RunProgramDialog>(), owner); }
 
 }  // namespace qv

@@ -1,0 +1,24 @@
+// Starting a launcher entry: its working directory made current, its command
+// resolved to a program (a document opens with the program associated with
+// its extension) and run normally or minimized.
+#pragma once
+
+#include <windows.h>
+
+#include "launcher/ProgramEntry.h"
+#include "ui/ProductName.h"
+
+namespace qv {
+
+constexpr const char* kStartErrorCaption = kProductNameCaps;
+
+// Starts the entry; true when the program was started. Every failure is
+// told in words in a box owned by owner, and nothing is started.
+bool StartProgram(const ProgramEntry& entry, HWND owner);
+
+// Makes the directory current as a change of drive and directory would:
+// empty changes nothing; a drive alone goes to that drive's own current
+// directory. False when there is no such drive or directory.
+bool MakeWorkingDirCurrent(const char* directory);
+
+}  // namespace qv

@@ -1,0 +1,86 @@
+#include "launcher/RunProgramDialog.h"
+
+#include <memory>
+
+#include "ctllib/ControlLibrary.h"
+#include "launcher/ProgramList.h"
+#include "launcher/ProgramPropertiesDialog.h"
+#include "launcher/ProgramStart.h"
+#include "ui/DialogItems.h"
+#include "ui/DialogRunner.h"
+#include "ui/ListBox.h"
+
+namespace qv {
+
+const OnMessage<RunProgramDialog> RunProgramDialog::kMessages[] = {
+    {WM_INITDIALOG, &RunProgramDialog::SetUp},
+};
+
+const OnCommand<RunProgramDialog> RunProgramDialog::kCommands[] = {
+    {kProgramList, LBN_SELCHANGE, &RunProgramDialog::SelectionChanged},
+    {kProgramList, LBN_DBLCLK, &RunProgramDialog::StartSelected},
+    {kNewButton, kAnyNotification, &RunProgramDialog::CmNew},
+    {kEditButton, kAnyNotification, &RunProgramDialog::CmEdit},
+    {kDeleteButton, kAnyNotification, &RunProgramDialog::CmDelete},
+};
+
+template class TableDialog<RunProgramDialog>;
+
+LRESULT RunProgramDialog::SetUp(const Message&) {
+  FillProgramList(Handle(), -1);
+  EnableItem(Handle(), kEditButton, false);
+  EnableItem(Handle(), kDeleteButton, false);
+  return TRUE;
+}
+
+void RunProgramDialog::SelectionChanged(const Command&) {
+  const bool selected = ListBox(Handle(), kProgramList).Selection() != LB_ERR;
+  EnableItem(Handle(), kEditButton, selected);
+  EnableItem(Handle(), kDeleteButton, selected);
+}
+
+void RunProgramDialog::StartSelected(const Command&) {
+  const int position = ListBox(Handle(), kProgramList).Selection();
+  if (position == LB_ERR) return;
+  current_ = ReadEntry(position + 1);
+  if (StartProgram(current_, Handle())) CloseDialog(IDOK);
+}
+
+bool RunProgramDialog::EditCurrent() {
+  return RunModalDialog(std::make_unique<ProgramPropertiesDialog>(current_), Handle()) == IDOK;
+}
+
+void RunProgramDialog::CmNew(const Command&) {
+  const ListBox list(Handle(), kProgramList);
+  // Past the last number the file can hold a new entry would be lost.
+  if (list.Count() >= kLastEntryNumber) {
+    CtlMessageBox(Handle(), "The program list is full.", kConfirmCaption, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  current_ = ProgramEntry{};
+  if (!EditCurrent()) return;
+  const int count = list.Count();
+  list.Add(current_.Description);
+  AppendEntry(count, current_);
+}
+
+void RunProgramDialog::CmEdit(const Command&) {
+  const int position = ListBox(Handle(), kProgramList).Selection();
+  if (position == LB_ERR) return;
+  current_ = ReadEntry(position + 1);
+  if (!EditCurrent()) return;
+  WriteEntry(position + 1, current_);
+  FillProgramList(Handle(), position);
+}
+
+void RunProgramDialog::CmDelete(const Command&) {
+  const ListBox list(Handle(), kProgramList);
+  const int position = list.Selection();
+  const int count = list.Count();
+  if (position == LB_ERR) return;
+  if (CtlMessageBox(Handle(), "Delete this item", kConfirmCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+  DeleteEntry(position, count);
+  FillProgramList(Handle(), 0);
+}
+
+}  // namespace qv

@@ -1,0 +1,12 @@
+# The launcher's tests, and RECORDER.EXE, the small program they start: it
+# writes what it was started with beside itself.
+add_executable(launcher_recorder WIN32 launcher/Recorder.cpp)
+set_target_properties(launcher_recorder PROPERTIES OUTPUT_NAME "RECORDER" SUFFIX ".EXE")
+
+qv_test(launcher_tests LINK launcher panel SOURCES
+  launcher/EntryFormatTest.cpp
+  launcher/ProgramListTest.cpp
+  launcher/ProgramStartTest.cpp
+  $<TARGET_OBJECTS:resources>
+)
+add_dependencies(launcher_tests launcher_recorder)
