@@ -7,6 +7,7 @@ qv_test(launcher_tests LINK launcher panel SOURCES
   launcher/EntryFormatTest.cpp
   launcher/ProgramListTest.cpp
   launcher/ProgramStartTest.cpp
+  launcher/DialogsTest.cpp
   $<TARGET_OBJECTS:resources>
 )
 add_dependencies(launcher_tests launcher_recorder)
