@@ -11,3 +11,7 @@ qv_test(launcher_tests LINK launcher panel SOURCES
   $<TARGET_OBJECTS:resources>
 )
 add_dependencies(launcher_tests launcher_recorder)
+
+# From outside: the built program started and driven with real input.
+target_sources(e2e_tests PRIVATE e2e/LauncherTest.cpp)
+add_dependencies(e2e_tests launcher_recorder)
