@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs the benchmarks under Wine (Xvfb when there is no
-# display): the tick and redraw costs from bench/PanelBench.cpp, then the idle
-# CPU of the running panel beside FLOOR.EXE, a minimal program that makes the
-# same platform calls on the same timer. The argument is the idle stretch in
-# seconds (default 60).
+# display): the tick and redraw costs from bench/PanelBench.cpp, the launcher's
+# list fill from bench/LauncherBench.cpp, then the idle CPU of the running
+# panel beside FLOOR.EXE, a minimal program that makes the same platform calls
+# on the same timer. The argument is the idle stretch in seconds (default 60).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 "$QV_ROOT/scripts/build.sh"
