@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "launcher/Launcher.h"
 #include "launcher/RunProgramDialog.h"
 #include "tests/launcher/LauncherFixture.h"
 #include "tests/launcher/Recording.h"
@@ -288,6 +286,32 @@ TEST_F(DialogsTest, DeleteAsksAndRenumbers) {
   EXPECT_TRUE(driver.Done());
   EXPECT_TRUE(stillOpen);
   EXPECT_TRUE(AppsSection().empty());
+}
+
+// With 129 entries the file can hold no further key: New says so and
+// stores nothing.
+TEST_F(DialogsTest, NewOnAFullListSaysSo) {
+  Lines full;
+  for (int number = 1; number <= 129; ++number) full.push_back(qv::EntryKey(number) + "=E" + std::to_string(number) + ",E.EXE,,0");
+  WriteApps(full);
+  const auto before = qvtest::ReadSettingsFile();
+  std::string text;
+  int lines = 0;
+  qvtest::DialogDriver driver;
+  driver.Expect(kRun, [](HWND dialog) { PressButton(dialog, 103); });
+  driver.Expect("QV Panel", [&](HWND box) {
+    text = ControlText(box, 0xFFFF);
+    PressButton(box, IDOK);
+  });
+  driver.Expect(kRun, [&](HWND dialog) {
+    lines = static_cast<int>(ListOf(dialog).size());
+    PressButton(dialog, IDOK);
+  });
+  Run();
+  EXPECT_TRUE(driver.Done());
+  EXPECT_EQ(text, "The program list is full.");
+  EXPECT_EQ(lines, 129);
+  EXPECT_EQ(qvtest::ReadSettingsFile(), before);
 }
 
 // A double-click starts the line's program and closes the dialog; a start
