@@ -20,6 +20,7 @@ using namespace qvtest;
 
 void ClickAt(HWND window, POINT point, int clicks = 1) {
   ClientToScreen(window, &point);
+  MouseAt(point.x, point.y);
   for (int i = 0; i < clicks; ++i) {
     MouseAt(point.x, point.y, MOUSEEVENTF_LEFTDOWN);
     MouseAt(point.x, point.y, MOUSEEVENTF_LEFTUP);
@@ -85,9 +86,12 @@ TEST_F(LauncherEndToEnd, NewEntryTypedThenStartedByDoubleClick) {
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(run, 104)));
   EXPECT_FALSE(GetWindowLongA(running.panel, GWL_EXSTYLE) & WS_EX_TOPMOST);
 
+  // Real input goes to the active window: each dialog is clicked once it is.
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run; }));
   ClickControl(run, 103);
   HWND properties = WaitForWindow(id, "", "Program Properties");
   ASSERT_NE(properties, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == properties; }));
   const std::string recorder = BuiltRecorder();
   const struct {
     int id;
@@ -111,6 +115,7 @@ TEST_F(LauncherEndToEnd, NewEntryTypedThenStartedByDoubleClick) {
   EXPECT_EQ(std::string(value), "Recorder," + upper + "," + work_ + ",0");
 
   // A double-click on the new, second line.
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run; }));
   HWND list = GetDlgItem(run, 101);
   const int lineHeight = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
   ClickAt(list, POINT{20, lineHeight + lineHeight / 2}, 2);
