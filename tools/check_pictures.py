@@ -282,6 +282,65 @@ def check_grab_cursor(path):
                       "black" if black else "transparent"))
 
 
+def check_rescan(up, pressed, focus):
+    """The Rescan button's three faces, 63x39: a two-pixel bevel, white and
+    dark grey (swapped when pressed); inside, light grey with black content
+    only; the pressed content is the normal one moved a pixel right and
+    down; the focused face is the normal one plus a dotted black line under
+    the word."""
+    W, H = 63, 39
+
+    def bevel(px, name, light, dark):
+        for n in range(2):
+            for x in range(n, W - n - 1):
+                expect(px[n][x] == light, "%s (%d,%d): top bevel" % (name, x, n))
+            for y in range(n, H - n - 1):
+                expect(px[y][n] == light, "%s (%d,%d): left bevel" % (name, n, y))
+            for x in range(n, W - n):
+                expect(px[H - 1 - n][x] == dark,
+                       "%s (%d,%d): bottom bevel" % (name, x, H - 1 - n))
+            for y in range(n, H - n):
+                expect(px[y][W - 1 - n] == dark,
+                       "%s (%d,%d): right bevel" % (name, W - 1 - n, y))
+
+    def content(px, name):
+        inside = {}
+        for y in range(2, H - 2):
+            for x in range(2, W - 2):
+                v = px[y][x]
+                expect(v in (LTGREY, BLACK), "%s (%d,%d): colour %d inside"
+                       % (name, x, y, v))
+                if v == BLACK:
+                    inside[(x, y)] = v
+        return set(inside)
+
+    bevel(up, "rescan_up", WHITE, DKGREY)
+    bevel(focus, "rescan_focus", WHITE, DKGREY)
+    bevel(pressed, "rescan_pressed", DKGREY, WHITE)
+    normal = content(up, "rescan_up")
+    expect(len(normal) > 100, "rescan_up: hardly any content")
+    left = [p for p in normal if p[0] < 20]
+    right = [p for p in normal if p[0] >= 22]
+    expect(left and right, "rescan_up: symbol or word missing")
+    moved = {(x + 1, y + 1) for (x, y) in normal}
+    expect(content(pressed, "rescan_pressed") == moved,
+           "rescan_pressed: content is not the normal one moved by (1,1)")
+    extra = content(focus, "rescan_focus") - normal
+    expect(normal <= content(focus, "rescan_focus"),
+           "rescan_focus: content of the normal face lost")
+    word_bottom = max(y for (x, y) in right)
+    word_left = min(x for (x, y) in right)
+    word_right = max(x for (x, y) in right)
+    rows = {y for (x, y) in extra}
+    expect(len(rows) == 1 and min(rows) > word_bottom,
+           "rescan_focus: the focus line is not one row under the word")
+    xs = sorted(x for (x, y) in extra)
+    expect(len(xs) > 5 and all(b - a == 2 for a, b in zip(xs, xs[1:])),
+           "rescan_focus: the focus line is not dotted")
+    expect(xs and word_left <= xs[0] and xs[-1] <= word_right,
+           "rescan_focus: the focus line is wider than the word")
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description="check the resource pictures")
     ap.add_argument("--dir", default=os.path.join(REPO_ROOT, "resources"))
@@ -297,6 +356,14 @@ def main(argv=None):
     check_icon(p("icon.ico"), [(4, VGA)])
     check_icon(p("qvdisk.ico"), [(4, VGA), (1, [(0, 0, 0), (255, 255, 255)])])
     check_grab_cursor(p("grab_c.cur"))
+    check_icon(p("wicon.ico"), [(4, VGA)])
+    faces = []
+    for n in ("rescan_up.bmp", "rescan_pressed.bmp", "rescan_focus.bmp"):
+        w, h, px = read_bmp(p(n))
+        if expect((w, h) == (63, 39), "%s is %dx%d" % (n, w, h)):
+            faces.append(px)
+    if len(faces) == 3:
+        check_rescan(*faces)
 
     for f in faults[:50]:
         print("FAIL:", f)

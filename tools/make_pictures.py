@@ -10,6 +10,9 @@ Writes, into <repo>/resources/:
     qvdisk.ico     32x32, 16 colours + 2 colours - the diskette icon.
     grab_c.cur     32x32, monochrome - the screen capture's crosshair,
                    hot spot (15,15).
+    rescan_up.bmp, rescan_pressed.bmp, rescan_focus.bmp
+                   63x39, 16 colours - the info lists' Rescan button.
+    wicon.ico      32x32, 16 colours - the info lists' icon.
 
 Every picture is pixel art written out below, one character per pixel.
 Standard library only; run it from anywhere:
@@ -557,6 +560,88 @@ def cur_bytes(rows, hotspot):
 
 
 # ---------------------------------------------------------------------------
+# Rescan button and the info lists' icon
+# ---------------------------------------------------------------------------
+
+RESCAN_W, RESCAN_H = 63, 39
+RESCAN_BEVEL = 2
+RESCAN_TEXT_X, RESCAN_TEXT_Y = 22, 16      # top left of the word
+RESCAN_DOTS_Y = RESCAN_TEXT_Y + 8           # the focus line under the word
+RESCAN_LINES_X, RESCAN_LINES_W = 6, 12      # the stack of lines
+RESCAN_LINES_Y = [13, 16, 19, 22, 25]
+
+# 7-pixel-high letters of the word Rescan.
+FONT7 = {
+    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
+    "e": [".....", ".....", ".###.", "#...#", "#####", "#....", ".###."],
+    "s": [".....", ".....", ".####", "#....", ".###.", "....#", "####."],
+    "c": [".....", ".....", ".###.", "#....", "#....", "#....", ".###."],
+    "a": [".....", ".....", ".###.", "....#", ".####", "#...#", ".####"],
+    "n": [".....", ".....", "####.", "#...#", "#...#", "#...#", "#...#"],
+}
+
+
+def draw_glyphs(cv, word, font, x, y, colour):
+    """Letters one column apart; answers the last column used."""
+    for ch in word:
+        glyph = font[ch]
+        for dy, line in enumerate(glyph):
+            for dx, p in enumerate(line):
+                if p == "#":
+                    cv.put(x + dx, y + dy, colour)
+        x += len(glyph[0]) + 1
+    return x - 2
+
+
+def draw_rescan(pressed=False, focused=False):
+    cv = Canvas(RESCAN_W, RESCAN_H, LTGREY)
+    light, dark = (DKGREY, WHITE) if pressed else (WHITE, DKGREY)
+    right, bottom = RESCAN_W - 1, RESCAN_H - 1
+    for n in range(RESCAN_BEVEL):
+        cv.hline(n, right - n, bottom - n, dark)
+        cv.vline(right - n, n, bottom - n, dark)
+        cv.hline(n, right - n - 1, n, light)
+        cv.vline(n, n, bottom - n - 1, light)
+    shift = 1 if pressed else 0
+    for y in RESCAN_LINES_Y:
+        cv.hline(RESCAN_LINES_X + shift, RESCAN_LINES_X + RESCAN_LINES_W - 1
+                 + shift, y + shift, BLACK)
+    last = draw_glyphs(cv, "Rescan", FONT7, RESCAN_TEXT_X + shift,
+                       RESCAN_TEXT_Y + shift, BLACK)
+    if focused:
+        for x in range(RESCAN_TEXT_X, last + 1, 2):
+            cv.put(x, RESCAN_DOTS_Y, BLACK)
+    return cv
+
+
+FONT5_SMALL = {
+    "M": ["#...#", "##.##", "#.#.#", "#...#", "#...#"],
+    "e": [".#.", "#.#", "###", "#..", ".##"],
+    "m": [".....", "####.", "#.#.#", "#.#.#", "#.#.#"],
+    "I": ["###", ".#.", ".#.", ".#.", "###"],
+    "n": ["...", "##.", "#.#", "#.#", "#.#"],
+    "f": [".##", "#..", "###", "#..", "#.."],
+    "o": ["...", ".#.", "#.#", "#.#", ".#."],
+}
+
+
+def draw_wicon():
+    """A small window: black frame, navy title bar with a grey box, white
+    body with the words Mem and Info. Transparent around it."""
+    rows = [[None] * 32 for _ in range(32)]
+    cv = Canvas(32, 32)
+    cv.px = rows
+    left, top, right, bottom = 1, 2, 30, 29
+    cv.fill_rect(left, top, right, bottom, BLACK)
+    cv.fill_rect(left + 1, top + 1, right - 1, top + 4, NAVY)
+    cv.fill_rect(right - 5, top + 2, right - 2, top + 3, LTGREY)
+    cv.fill_rect(left + 1, top + 6, right - 1, bottom - 1, WHITE)
+    draw_glyphs(cv, "Mem", FONT5_SMALL, 9, 12, RED)
+    draw_glyphs(cv, "Info", FONT5_SMALL, 9, 20, NAVY)
+    return cv.px
+
+
+# ---------------------------------------------------------------------------
 
 def build_all():
     panel = draw_panel()
@@ -572,6 +657,10 @@ def build_all():
         "icon.ico": app_icon,
         "qvdisk.ico": disk_icon,
         "grab_c.cur": cur_bytes(grab_cursor_rows(), GRAB_HOTSPOT),
+        "rescan_up.bmp": bmp_bytes(draw_rescan()),
+        "rescan_pressed.bmp": bmp_bytes(draw_rescan(pressed=True)),
+        "rescan_focus.bmp": bmp_bytes(draw_rescan(focused=True)),
+        "wicon.ico": ico_bytes([ico_image(draw_wicon(), PALETTE16, 4)]),
     }
 
 
