@@ -39,10 +39,14 @@ POINT MenuItemCentre(int item) {
   return {(itemRect.left + itemRect.right) / 2 - menuRect.left, (itemRect.top + itemRect.bottom) / 2 - menuRect.top};
 }
 
+// A line of another process's list. Sent across processes, the text comes
+// back whole only in wide characters.
 std::string ListLine(HWND dialog, int index) {
   HWND list = GetDlgItem(dialog, 100);
+  wchar_t wide[512] = L"";
+  SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(wide));
   char text[512] = "";
-  SendMessageA(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text));
+  WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
   return text;
 }
 
