@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs the benchmarks under Wine (Xvfb when there is no
 # display): the tick and redraw costs from bench/PanelBench.cpp, the launcher's
-# list fill from bench/LauncherBench.cpp, then the idle CPU of the running
-# panel beside FLOOR.EXE, a minimal program that makes the same platform calls
-# on the same timer. The argument is the idle stretch in seconds (default 60).
+# list fill from bench/LauncherBench.cpp, the task list fill beside its bare
+# pass from bench/SysInfoBench.cpp, then the idle CPU of the running panel
+# beside FLOOR.EXE, a minimal program that makes the same platform calls on
+# the same timer. The argument is the idle stretch in seconds (default 60).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 "$QV_ROOT/scripts/build.sh"
@@ -13,6 +14,7 @@ trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_display' EXIT
 qv_ensure_prefix
 wine "$QV_BUILD/bin/panel_bench.exe"
 wine "$QV_BUILD/bin/launcher_bench.exe"
+wine "$QV_BUILD/bin/sysinfo_bench.exe"
 
 # CPU ticks (user + system) of a Linux process, from /proc.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }

@@ -319,9 +319,12 @@ def check_rescan(up, pressed, focus):
     bevel(pressed, "rescan_pressed", DKGREY, WHITE)
     normal = content(up, "rescan_up")
     expect(len(normal) > 100, "rescan_up: hardly any content")
-    left = [p for p in normal if p[0] < 20]
-    right = [p for p in normal if p[0] >= 22]
+    left = [p for p in normal if p[0] < 21]
+    right = [p for p in normal if p[0] >= 21]
     expect(left and right, "rescan_up: symbol or word missing")
+    # The library centres the picture on faces narrower than it.
+    expect(all(11 <= x <= 51 and 4 <= y <= 34 for (x, y) in normal),
+           "rescan_up: content outside the middle that small buttons show")
     moved = {(x + 1, y + 1) for (x, y) in normal}
     expect(content(pressed, "rescan_pressed") == moved,
            "rescan_pressed: content is not the normal one moved by (1,1)")

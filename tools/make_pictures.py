@@ -564,20 +564,23 @@ def cur_bytes(rows, hotspot):
 # ---------------------------------------------------------------------------
 
 RESCAN_W, RESCAN_H = 63, 39
+# The control library centres the picture on a button face that can be
+# narrower than it (36 x 24 dialog units in small fonts): everything that
+# must be seen stays 11 pixels in from the sides and 4 from top and bottom.
 RESCAN_BEVEL = 2
 RESCAN_TEXT_X, RESCAN_TEXT_Y = 22, 16      # top left of the word
 RESCAN_DOTS_Y = RESCAN_TEXT_Y + 8           # the focus line under the word
-RESCAN_LINES_X, RESCAN_LINES_W = 6, 12      # the stack of lines
+RESCAN_LINES_X, RESCAN_LINES_W = 11, 8      # the stack of lines
 RESCAN_LINES_Y = [13, 16, 19, 22, 25]
 
-# 7-pixel-high letters of the word Rescan.
+# 7-pixel-high letters of the word Rescan, narrow enough for small faces.
 FONT7 = {
-    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
-    "e": [".....", ".....", ".###.", "#...#", "#####", "#....", ".###."],
-    "s": [".....", ".....", ".####", "#....", ".###.", "....#", "####."],
-    "c": [".....", ".....", ".###.", "#....", "#....", "#....", ".###."],
-    "a": [".....", ".....", ".###.", "....#", ".####", "#...#", ".####"],
-    "n": [".....", ".....", "####.", "#...#", "#...#", "#...#", "#...#"],
+    "R": ["###.", "#..#", "#..#", "###.", "#.#.", "#..#", "#..#"],
+    "e": ["....", "....", ".##.", "#..#", "####", "#...", ".###"],
+    "s": ["....", "....", ".###", "#...", ".##.", "...#", "###."],
+    "c": ["....", "....", ".###", "#...", "#...", "#...", ".###"],
+    "a": ["....", "....", ".##.", "...#", ".###", "#..#", ".###"],
+    "n": ["....", "....", "###.", "#..#", "#..#", "#..#", "#..#"],
 }
 
 
