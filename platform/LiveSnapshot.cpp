@@ -130,7 +130,13 @@ void LiveSnapshot::ReadProcesses() {
 
 void LiveSnapshot::ReadImages(Process& process) {
   if (process.id == 0) return;  // the idle process has no images
-  KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE | TH32CS_SNAPMODULE32, process.id));
+  // A process that is loading a library refuses the snapshot for a moment.
+  HANDLE taken = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 3 && taken == INVALID_HANDLE_VALUE; ++attempt) {
+    taken = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE | TH32CS_SNAPMODULE32, process.id);
+    if (taken == INVALID_HANDLE_VALUE && GetLastError() != ERROR_BAD_LENGTH) break;
+  }
+  KernelHandle snapshot(taken);
   if (!snapshot) return;
   MODULEENTRY32 entry{};
   entry.dwSize = sizeof entry;

@@ -1,5 +1,7 @@
 #include "sysinfo/SystemLists.h"
 
+#include <unordered_map>
+
 #include "platform/ModuleNames.h"
 
 namespace qv {
@@ -106,27 +108,55 @@ std::string MapTitle(const std::string& handleText, const std::string& namePart)
 
 TaskListLines MakeTaskList(ToolHelp& help) {
   TaskListLines list;
-  std::uint64_t totalMemory = 0;
-  std::uint64_t minimumMemory = 0;
-  TASKENTRY task;
-  bool more = help.TaskFirst(task);
-  list.anyTask = more;
   list.lines.push_back("Handle\tMin mem\tMax mem\tDescription");
   list.lines.push_back("----------\t-------------\t-------------\t-----------------");
-  for (; more; more = help.TaskNext(task)) {
-    std::uint64_t taskMinimum = 0;
-    std::uint64_t taskMaximum = 0;
-    GLOBALENTRY block;
-    for (bool inHeap = help.GlobalFirst(block, GLOBAL_ALL); inHeap; inHeap = help.GlobalNext(block, GLOBAL_ALL)) {
-      // Owned and instance at once still counts once.
-      if (!Same(block.hOwner, task.hTask) && !Same(block.hBlock, task.hInst)) continue;
-      taskMaximum += block.dwBlockSize;
-      if (!(help.GlobalFlags(block.hBlock) & kBlockDiscardable)) taskMinimum += block.dwBlockSize;
+  std::vector<TASKENTRY> tasks;
+  TASKENTRY task;
+  for (bool more = help.TaskFirst(task); more; more = help.TaskNext(task)) tasks.push_back(task);
+  list.anyTask = !tasks.empty();
+
+  // One walk of the heap sums every owner's blocks and notes the instance
+  // blocks, so the fill costs one pass, not one per task; the sums are
+  // those of a walk per task.
+  struct Figures {
+    std::uint64_t minimum = 0;
+    std::uint64_t maximum = 0;
+  };
+  struct Instance {
+    ToolHandle owner;
+    Figures figures;
+  };
+  std::unordered_map<ToolHandle, Figures> byOwner;
+  std::unordered_map<ToolHandle, Instance> instances;
+  for (const TASKENTRY& each : tasks) {
+    if (each.hInst) instances.emplace(each.hInst, Instance{});
+  }
+  GLOBALENTRY block;
+  for (bool more = help.GlobalFirst(block, GLOBAL_ALL); more; more = help.GlobalNext(block, GLOBAL_ALL)) {
+    Figures figures{0, block.dwBlockSize};
+    if (!(help.GlobalFlags(block.hBlock) & kBlockDiscardable)) figures.minimum = block.dwBlockSize;
+    Figures& owner = byOwner[block.hOwner];
+    owner.minimum += figures.minimum;
+    owner.maximum += figures.maximum;
+    const auto instance = instances.find(block.hBlock);
+    if (instance != instances.end()) instance->second = Instance{block.hOwner, figures};
+  }
+
+  std::uint64_t totalMemory = 0;
+  std::uint64_t minimumMemory = 0;
+  for (const TASKENTRY& each : tasks) {
+    Figures figures;
+    if (each.hTask) figures = byOwner[each.hTask];
+    const auto instance = each.hInst ? instances.find(each.hInst) : instances.end();
+    // A block that is both owned and the instance counts once.
+    if (instance != instances.end() && !Same(instance->second.owner, each.hTask)) {
+      figures.minimum += instance->second.figures.minimum;
+      figures.maximum += instance->second.figures.maximum;
     }
-    minimumMemory += taskMinimum;
-    totalMemory += taskMaximum;
-    list.lines.push_back(Number(task.hTask) + "\t" + Number(taskMinimum) + "\t" + Number(taskMaximum) + "\t" +
-                         task.szModule);
+    minimumMemory += figures.minimum;
+    totalMemory += figures.maximum;
+    list.lines.push_back(Number(each.hTask) + "\t" + Number(figures.minimum) + "\t" + Number(figures.maximum) +
+                         "\t" + each.szModule);
   }
   list.lines.push_back("");
   list.lines.push_back("Total memory:\t" + Number(totalMemory));

@@ -167,7 +167,7 @@ TEST_F(InfoDialogTest, DoubleClicksOpenTheMapsOfTaskAndModuleLinesOnly) {
   ASSERT_TRUE(tasks && modules && classes);
 
   // Header, dashes, the empty line and the totals open nothing.
-  for (int line : {0, 1, 4, 5, 6}) DoubleClickLine(tasks, line);
+  for (int line : {0, 1, 5, 6, 7}) DoubleClickLine(tasks, line);
   for (int line : {0, 1}) DoubleClickLine(modules, line);
   for (int line : {0, 2, 3}) DoubleClickLine(classes, line);
   // No selection opens nothing either.

@@ -1,8 +1,8 @@
 // A small fixed system for the lists and maps: two tasks of which one is
 // PROGMAN, modules with file names shorter than, as long as and longer
 // than 12 characters and one without extension, and blocks that cover the
-// counting rules: a block both owned by a task and its instance, a
-// discardable one, a module's DGroup, every flag together, free space.
+// counting rules: a block both owned by a task and its instance, an
+// instance owned by a module, a discardable one, a module's DGroup, every flag together, free space.
 #pragma once
 
 #include <memory>
@@ -30,6 +30,7 @@ inline qv::SystemState SampleState() {
   state.tasks = {
       {100, 7, 301, "PROGMAN"},
       {200, 0, 0, "NOTEPAD"},  // its module unknown
+      {300, 13, 301, "CLOCK"},  // its instance owned by its module
   };
   state.modules = {
       {"PROGMAN", 301, "C:\\WINDOWS\\PROGMAN.EXE"},

@@ -25,9 +25,10 @@ TEST(SystemListsTest, TaskListCountsAnInstanceBlockOnceAndDiscardableOnlyInTheMa
                             "----------\t-------------\t-------------\t-----------------",
                             "100\t12288\t13288\tPROGMAN",
                             "200\t1234567890123\t1234567890623\tNOTEPAD",
+                            "300\t50\t50\tCLOCK",
                             "",
-                            "Total memory:\t1234567903911",
-                            "Minimum memory:\t1234567902411",
+                            "Total memory:\t1234567903961",
+                            "Minimum memory:\t1234567902461",
                         }));
 }
 
