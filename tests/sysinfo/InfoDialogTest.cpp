@@ -69,7 +69,10 @@ TEST_F(InfoDialogTest, TemplateClassAndIcon) {
       << std::hex << style;
   EXPECT_EQ(GetParent(dialog), nullptr);
   EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr);
-  EXPECT_NE(GetClassLongPtrA(dialog, GCLP_HICON), 0);
+  // Minimized, it shows the program's icon "WICON".
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrA(dialog, GCLP_HICON)),
+            LoadIconA(GetModuleHandleA(nullptr), "WICON"));
+  EXPECT_NE(LoadIconA(GetModuleHandleA(nullptr), "WICON"), nullptr);
   EXPECT_EQ(GetClassLongA(dialog, GCL_STYLE) & (CS_HREDRAW | CS_VREDRAW), static_cast<DWORD>(CS_HREDRAW | CS_VREDRAW));
   EXPECT_EQ(GetClassLongA(dialog, GCL_CBWNDEXTRA), DLGWINDOWEXTRA);
   // The list keeps to whole lines (beside its sideways scroll bar), so it
