@@ -121,6 +121,22 @@ void CloseWithEscape(HWND window) {
   WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); });
 }
 
+// A real double-click on a line of an info list, scrolled into view first.
+void DoubleClickListLine(HWND dialog, int index) {
+  HWND list = GetDlgItem(dialog, 100);
+  SendMessageA(list, LB_SETTOPINDEX, index, 0);
+  RECT line{};
+  SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&line));
+  POINT at{line.left + 10, (line.top + line.bottom) / 2};
+  ClientToScreen(list, &at);
+  MouseAt(at.x, at.y);
+  for (int click = 0; click < 2; ++click) {
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    Sleep(30);
+  }
+}
+
 // One picture: how to open the window, which window it is, how to close it.
 struct Shot {
   const char* name;
@@ -157,6 +173,34 @@ const std::vector<Shot>& Shots() {
          return ProgramWindow("", "About");
        },
        CloseWithEscape},
+      {"task-list", "BORDLG_QVMEMINFO",
+       [] {
+         ChooseMenuItem(kActiveTasks);
+         return ProgramWindow("BORDLG_QVMEMINFO", "Task list");
+       },
+       [](HWND) {}},
+      // The program's own task, from the task list left open above.
+      {"memory-map", "BORDLG_QVMEMINFO",
+       [] {
+         HWND tasks = ProgramWindow("BORDLG_QVMEMINFO", "Task list");
+         if (!tasks) return HWND{};
+         const std::string own = std::to_string(running.program->Id()) + "\t";
+         HWND list = GetDlgItem(tasks, 100);
+         const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+         for (int index = 2; index < count; ++index) {
+           wchar_t wide[256] = L"";
+           SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(wide));
+           char line[256] = "";
+           WideCharToMultiByte(CP_ACP, 0, wide, -1, line, sizeof line, nullptr, nullptr);
+           if (std::string(line).rfind(own, 0) == 0) DoubleClickListLine(tasks, index);
+         }
+         return ProgramWindow("BORDLG_QVMEMINFO",
+                              ("Module " + std::to_string(running.program->Id()) + " QVPANEL - Memory map").c_str());
+       },
+       [](HWND map) {
+         CloseWithEscape(map);
+         CloseWithEscape(ProgramWindow("BORDLG_QVMEMINFO", "Task list"));
+       }},
       {"capture", "QV-GRABCOVER",
        [] {
          ClickPanelButton(running.panel, 5);
