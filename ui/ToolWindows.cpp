@@ -1,6 +1,7 @@
 #include "ui/ToolWindows.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/WindowObject.h"
 
@@ -22,10 +23,12 @@ struct TitleSearch {
 
 BOOL CALLBACK MatchTitle(HWND window, LPARAM parameter) {
   auto& search = *reinterpret_cast<TitleSearch*>(parameter);
-  char text[128];
-  GetWindowTextA(window, text, sizeof text);
+  // The whole title: a memory map's title carries a whole file name, which
+  // can pass any fixed buffer, and a cut title would never match again.
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
   // Every window is looked at: of several matches the last one wins.
-  if (lstrcmpiA(text, search.title) == 0) search.found = window;
+  if (lstrcmpiA(text.c_str(), search.title) == 0) search.found = window;
   return TRUE;
 }
 

@@ -1,5 +1,7 @@
 #include "tests/e2e/RunningProgram.h"
 
+#include <cstdint>
+
 #include "tests/support/DialogDriver.h"
 
 namespace qvtest {
@@ -62,9 +64,25 @@ RunningPanel StartPanel(const std::string& path) {
   return running;
 }
 
+// The button events carry their own point. A window mapped under the
+// pointer (the capture's cover, a dialog) reports the pointer's place at
+// that moment when its program reads the display's events, which can be
+// after the pointer was moved on; a button event without a point of its own
+// would then land at that old place.
 void MouseAt(int x, int y, DWORD buttons) {
   SetCursorPos(x, y);
-  if (buttons) mouse_event(buttons, 0, 0, 0, 0);
+  if (buttons) {
+    // Normalized screen coordinates, rounded up so that they map back to
+    // exactly this pixel.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>((static_cast<int64_t>(x) * 65536 + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((static_cast<int64_t>(y) * 65536 + height - 1) / height);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendInput(1, &input, sizeof input);
+  }
   Sleep(100);
 }
 

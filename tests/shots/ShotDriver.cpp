@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ProgramDirectory.h"
+#include "resources/LauncherIds.h"
 #include "tests/e2e/RunningProgram.h"
 
 namespace {
@@ -200,6 +201,47 @@ const std::vector<Shot>& Shots() {
        [](HWND map) {
          CloseWithEscape(map);
          CloseWithEscape(ProgramWindow("BORDLG_QVMEMINFO", "Task list"));
+       }},
+      {"module-list", "BORDLG_QVMEMINFO",
+       [] {
+         ChooseMenuItem(kActiveModules);
+         return ProgramWindow("BORDLG_QVMEMINFO", "Module list");
+       },
+       CloseWithEscape},
+      {"class-list", "BORDLG_QVMEMINFO",
+       [] {
+         ChooseMenuItem(kDefinedClasses);
+         return ProgramWindow("BORDLG_QVMEMINFO", "Window class list");
+       },
+       CloseWithEscape},
+      {"run-program", "BORDLG",
+       [] {
+         ClickPanelButton(running.panel, 1);
+         return ProgramWindow("", "Run program");
+       },
+       [](HWND) {}},
+      // The first entry of the Run program dialog left open above, edited.
+      {"program-properties", "BorDlg",
+       [] {
+         HWND run = ProgramWindow("", "Run program");
+         if (!run) return HWND{};
+         HWND list = GetDlgItem(run, QV_ID_PROGRAM_LIST);
+         RECT line{};
+         SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&line));
+         POINT at{line.left + 10, (line.top + line.bottom) / 2};
+         ClientToScreen(list, &at);
+         MouseAt(at.x, at.y, MOUSEEVENTF_LEFTDOWN);
+         MouseAt(at.x, at.y, MOUSEEVENTF_LEFTUP);
+         HWND edit = GetDlgItem(run, QV_ID_EDIT_PROGRAM);
+         RECT button;
+         GetWindowRect(edit, &button);
+         MouseAt((button.left + button.right) / 2, (button.top + button.bottom) / 2, MOUSEEVENTF_LEFTDOWN);
+         MouseAt((button.left + button.right) / 2, (button.top + button.bottom) / 2, MOUSEEVENTF_LEFTUP);
+         return ProgramWindow("", "Program Properties");
+       },
+       [](HWND properties) {
+         CloseWithEscape(properties);
+         CloseWithEscape(ProgramWindow("", "Run program"));
        }},
       {"capture", "QV-GRABCOVER",
        [] {

@@ -101,6 +101,14 @@ TEST_F(ToolWindowsTest, ActivateExistingIgnoresCaseTakesTheLastMatchAndRestoresI
   EXPECT_TRUE(IsIconic(notFound->Handle()));
   EXPECT_EQ(other->refills, 0);
   EXPECT_FALSE(qv::ActivateExisting("Task"));
+
+  // A title longer than any fixed buffer is found whole.
+  const std::string longTitle = "Module 4711 " + std::string(200, 'X') + " - Memory map";
+  CountingTool* map = OpenTool(longTitle.c_str());
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(qv::ActivateExisting(longTitle.c_str()));
+  EXPECT_EQ(map->refills, 1);
+  EXPECT_FALSE(qv::ActivateExisting(longTitle.substr(0, 127).c_str()));
 }
 
 // A list box that remembers the last WM_SETREDRAW it was sent.
