@@ -8,5 +8,8 @@ namespace qv {
 void RegisterFontStreamTypes();
 // Opens the Font Manager, or brings the open one forward.
 void OpenFontManager();
+// Before the program ends: an open Font Manager with unsaved changes asks
+// whether to save them. False when the user cancels, and the program goes on.
+bool FontManagerAllowsExit();
 
 }  // namespace qv

@@ -216,7 +216,11 @@ void PanelWindow::CmGauge(const Command& command) {
   cycleCounter_ = 0;
 }
 
-void PanelWindow::CmClose(const Command&) { PostMessageA(Handle(), WM_CLOSE, 0, 0); }
+void PanelWindow::CmClose(const Command&) {
+  // Unsaved font tags are never dropped without a question.
+  if (!FontManagerAllowsExit()) return;
+  PostMessageA(Handle(), WM_CLOSE, 0, 0);
+}
 
 void PanelWindow::CmPanel(const Command&) { RunModalFromPanel(std::make_unique<ControlPanelDialog>()); }
 

@@ -8,6 +8,8 @@ Writes, into <repo>/resources/:
                    with the RAM / FSR / DISK captions.
     icon.ico       32x32, 16 colours - the program icon.
     qvdisk.ico     32x32, 16 colours + 2 colours - the diskette icon.
+    fonticon.ico   32x32, 16 colours - the Font Manager's icon: a page with a
+                   letter and lines of text.
     grab_c.cur     32x32, monochrome - the screen capture's crosshair,
                    hot spot (15,15).
     rescan_up.bmp, rescan_pressed.bmp, rescan_focus.bmp
@@ -514,6 +516,41 @@ ICON_DISK16 = """
     --------------------------------
 """
 
+ICON_FONT = """
+    --------------------------------
+    --------------------------------
+    --KKKKKKKKKKKKKKKKKKKKKKKKKK----
+    --KWWWWWWWWWWWWWWWWWWWWWWWWKD---
+    --KWWWWWWWWWWWWWWWWWWWWWWWWKD---
+    --KWWWWWWWWWWWWWWWWWWWWWWWWKD---
+    --KWWWWWWWWWWWWnnWWWWWWWWWWKD---
+    --KWWWWWWWWWWWnnnnWWWWWWWWWKD---
+    --KWWWWWWWWWWWnnnnWWWWWWWWWKD---
+    --KWWWWWWWWWWnnWnnnWWWWWWWWKD---
+    --KWWWWWWWWWWnnWnnnWWWWWWWWKD---
+    --KWWWWWWWWWnnWWWnnnWWWWWWWKD---
+    --KWWWWWWWWWnnWWWnnnWWWWWWWKD---
+    --KWWWWWWWWnnnnnnnnnnWWWWWWKD---
+    --KWWWWWWWWnnWWWWWWnnnWWWWWKD---
+    --KWWWWWWWnnWWWWWWWWnnnWWWWKD---
+    --KWWWWWWnnnnWWWWWWnnnnnWWWKD---
+    --KWWWWWWWWWWWWWWWWWWWWWWWWKD---
+    --KWWWWWWWWWWWWWWWWWWWWWWWWKD---
+    --KWWRRRRRRRRRRRRRRRRRRRRWWKD---
+    --KWWWWWWWWWWWWWWWWWWWWWWWWKD---
+    --KWWDDDDDDDDDDDDDDDDDDWWWWKD---
+    --KWWWWWWWWWWWWWWWWWWWWWWWWKD---
+    --KWWDDDDDDDDDDDDDDDWWWWWWWKD---
+    --KWWWWWWWWWWWWWWWWWWWWWWWWKD---
+    --KWWDDDDDDDDDDDDDDDDDDDWWWKD---
+    --KWWWWWWWWWWWWWWWWWWWWWWWWKD---
+    --KWWDDDDDDDDDDDWWWWWWWWWWWKD---
+    --KWWWWWWWWWWWWWWWWWWWWWWWWKD---
+    --KKKKKKKKKKKKKKKKKKKKKKKKKKD---
+    ---DDDDDDDDDDDDDDDDDDDDDDDDDD---
+    --------------------------------
+"""
+
 
 def icon_disk_mono(colour_art):
     """Two-colour version of the diskette: black plastic, white shutter
@@ -650,6 +687,7 @@ def build_all():
     panel = draw_panel()
     bars = draw_bars(panel)
     app_icon = ico_bytes([ico_image(art(ICON_APP), PALETTE16, 4)])
+    font_icon = ico_bytes([ico_image(art(ICON_FONT), PALETTE16, 4)])
     disk_icon = ico_bytes([
         ico_image(art(ICON_DISK16), PALETTE16, 4),
         ico_image(icon_disk_mono(ICON_DISK16), PALETTE2, 1),
@@ -659,6 +697,7 @@ def build_all():
         "bars.bmp": bmp_bytes(bars),
         "icon.ico": app_icon,
         "qvdisk.ico": disk_icon,
+        "fonticon.ico": font_icon,
         "grab_c.cur": cur_bytes(grab_cursor_rows(), GRAB_HOTSPOT),
         "rescan_up.bmp": bmp_bytes(draw_rescan()),
         "rescan_pressed.bmp": bmp_bytes(draw_rescan(pressed=True)),

@@ -1,0 +1,69 @@
+#include "fonts/FontCollection.h"
+
+#include <algorithm>
+
+namespace qv {
+
+FontCollection::FontCollection(int16_t limit) : limit_(std::clamp<int16_t>(limit, 0, kMaxRecords)) {
+  records_.reserve(static_cast<size_t>(limit_));
+}
+
+FontCollection::SearchResult FontCollection::Search(std::string_view faceName) const {
+  int low = 0;
+  int high = Count() - 1;
+  while (low <= high) {
+    const int middle = (low + high) / 2;
+    const int order = FaceNameCompare(At(middle).FaceName(), faceName);
+    if (order == 0) return {true, middle};
+    if (order < 0) {
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return {false, low};
+}
+
+bool FontCollection::InsertAt(int index, std::unique_ptr<FontRecord> record) {
+  if (Count() >= kMaxRecords) return false;
+  if (Count() == limit_) limit_ = static_cast<int16_t>(std::min<int>(Count() + kDelta, kMaxRecords));
+  records_.insert(records_.begin() + index, std::move(record));
+  return true;
+}
+
+bool FontCollection::Insert(std::unique_ptr<FontRecord> record) {
+  const SearchResult place = Search(record->FaceName());
+  if (place.found) return false;
+  return InsertAt(place.index, std::move(record));
+}
+
+void FontCollection::RemoveAt(int index) { records_.erase(records_.begin() + index); }
+
+bool FontCollection::Append(std::unique_ptr<FontRecord> record) {
+  if (Count() >= limit_) return false;
+  records_.push_back(std::move(record));
+  return true;
+}
+
+bool FontCollection::SortAndDropTwins() {
+  const auto before = [](const std::unique_ptr<FontRecord>& a, const std::unique_ptr<FontRecord>& b) {
+    return FaceNameCompare(a->FaceName(), b->FaceName()) < 0;
+  };
+  bool changed = false;
+  if (!std::is_sorted(records_.begin(), records_.end(), before)) {
+    // Stable, so that of equal names the one earlier in the file stays first.
+    std::stable_sort(records_.begin(), records_.end(), before);
+    changed = true;
+  }
+  const auto twins = [](const std::unique_ptr<FontRecord>& a, const std::unique_ptr<FontRecord>& b) {
+    return FaceNameCompare(a->FaceName(), b->FaceName()) == 0;
+  };
+  const auto end = std::unique(records_.begin(), records_.end(), twins);
+  if (end != records_.end()) {
+    records_.erase(end, records_.end());
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+// All font records, sorted by face name, without two equal names. It owns
+// its records; a record keeps its address while it is in the collection, so
+// a sample view may point at one. No Windows here.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "fonts/FontRecord.h"
+
+namespace qv {
+
+class FontCollection : public Streamable {
+ public:
+  static constexpr uint16_t kTypeId = 151;
+  static constexpr int16_t kFirstLimit = 8;
+  static constexpr int16_t kDelta = 8;
+  static constexpr int16_t kMaxRecords = 16380;
+
+  // An empty collection of the given capacity (raised to at least 0, cut to
+  // at most kMaxRecords).
+  explicit FontCollection(int16_t limit = kFirstLimit);
+
+  int16_t Count() const { return static_cast<int16_t>(records_.size()); }
+  int16_t Limit() const { return limit_; }
+  int16_t Delta() const { return kDelta; }
+  bool Duplicates() const { return false; }
+
+  FontRecord& At(int index) { return *records_[static_cast<size_t>(index)]; }
+  const FontRecord& At(int index) const { return *records_[static_cast<size_t>(index)]; }
+
+  struct SearchResult {
+    bool found;
+    int index;  // of the equal record, or where the name would go
+  };
+  // Binary search by FaceNameCompare.
+  SearchResult Search(std::string_view faceName) const;
+
+  // Inserts at index, growing the capacity by kDelta when full. False (and
+  // nothing stored) when the collection holds kMaxRecords already.
+  bool InsertAt(int index, std::unique_ptr<FontRecord> record);
+  // Inserts in order; false when the name is there already or the
+  // collection is full.
+  bool Insert(std::unique_ptr<FontRecord> record);
+  void RemoveAt(int index);
+
+  // Appends without ordering, as a file is read; the caller restores the
+  // order with SortAndDropTwins. False when the capacity is reached.
+  bool Append(std::unique_ptr<FontRecord> record);
+  // Sorts by face name, keeps the first of records whose names compare
+  // equal; true when anything moved or went.
+  bool SortAndDropTwins();
+
+  uint16_t TypeId() const override { return kTypeId; }
+  // count, limit and delta together, every record as an object, then the
+  // duplicates flag.
+  void WriteFields(ObjectStream& stream) const override;
+
+ private:
+  std::vector<std::unique_ptr<FontRecord>> records_;
+  int16_t limit_;
+};
+
+}  // namespace qv

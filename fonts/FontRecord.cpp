@@ -1,0 +1,88 @@
+#include "fonts/FontRecord.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace qv {
+
+const std::array<const char*, kAttributeCount> AttributeNames = {
+    "Roman",         "Sans-serif",       "Decorative",   "Script",        "Symbol",
+    "Proportional",  "Light",            "Normal Weight", "Bold",         "Extra bold",
+    "Italics",       "Compressed",       "Normal Width", "Expanded",      "Greek",
+    "Good kerning",  "Good Hints",       "Lower case also", "\"Special\" font", "\"Crazy\" font",
+};
+
+std::string_view LogFont16::FaceName() const {
+  const char* end = static_cast<const char*>(std::memchr(faceName.data(), 0, faceName.size()));
+  return {faceName.data(), end ? static_cast<size_t>(end - faceName.data()) : faceName.size()};
+}
+
+void LogFont16::SetFaceName(std::string_view name) {
+  faceName.fill(0);
+  const size_t length = std::min(name.size(), faceName.size() - 1);
+  std::memcpy(faceName.data(), name.data(), length);
+}
+
+namespace {
+
+void PutWord(uint8_t* at, int16_t value) {
+  const auto bits = static_cast<uint16_t>(value);
+  at[0] = static_cast<uint8_t>(bits & 0xFF);
+  at[1] = static_cast<uint8_t>(bits >> 8);
+}
+
+int16_t GetWord(const uint8_t* at) { return static_cast<int16_t>(at[0] | (at[1] << 8)); }
+
+}  // namespace
+
+void LogFont16::ToBytes(uint8_t (&bytes)[kBytes]) const {
+  PutWord(bytes + 0, height);
+  PutWord(bytes + 2, width);
+  PutWord(bytes + 4, escapement);
+  PutWord(bytes + 6, orientation);
+  PutWord(bytes + 8, weight);
+  bytes[10] = italic;
+  bytes[11] = underline;
+  bytes[12] = strikeOut;
+  bytes[13] = charSet;
+  bytes[14] = outPrecision;
+  bytes[15] = clipPrecision;
+  bytes[16] = quality;
+  bytes[17] = pitchAndFamily;
+  std::memcpy(bytes + 18, faceName.data(), kFaceSize);
+}
+
+LogFont16 LogFont16::FromBytes(const uint8_t (&bytes)[kBytes]) {
+  LogFont16 font;
+  font.height = GetWord(bytes + 0);
+  font.width = GetWord(bytes + 2);
+  font.escapement = GetWord(bytes + 4);
+  font.orientation = GetWord(bytes + 6);
+  font.weight = GetWord(bytes + 8);
+  font.italic = bytes[10];
+  font.underline = bytes[11];
+  font.strikeOut = bytes[12];
+  font.charSet = bytes[13];
+  font.outPrecision = bytes[14];
+  font.clipPrecision = bytes[15];
+  font.quality = bytes[16];
+  font.pitchAndFamily = bytes[17];
+  std::memcpy(font.faceName.data(), bytes + 18, kFaceSize);
+  return font;
+}
+
+int FaceNameCompare(std::string_view a, std::string_view b) {
+  // Both names end with an implied NUL, compared like any other byte.
+  const size_t length = std::min(a.size(), b.size()) + 1;
+  for (size_t i = 0; i < length; ++i) {
+    unsigned ca = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
+    unsigned cb = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+    if (ca == cb) continue;
+    if (ca >= 'a' && ca <= 'z') ca -= 0x20;
+    if (cb >= 'a' && cb <= 'z') cb -= 0x20;
+    if (ca != cb) return static_cast<int>(ca) - static_cast<int>(cb);
+  }
+  return 0;
+}
+
+}  // namespace qv
