@@ -1,5 +1,7 @@
 qv_test(fonts_tests LINK fonts SOURCES
   fonts/FontFormatTest.cpp
+  fonts/FontInfoFileTest.cpp
+  fonts/FontRefreshTest.cpp
   $<TARGET_OBJECTS:resources>
 )
 

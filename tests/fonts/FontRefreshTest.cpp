@@ -1,0 +1,105 @@
+// The refresh on the families this system really has, with families added,
+// removed, doubled in another letter case and reported as raster fonts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "fonts/FontRefresh.h"
+
+namespace {
+
+using qv::EnumeratedFamily;
+
+EnumeratedFamily Family(const std::string& name, int type) {
+  EnumeratedFamily family{type, {}};
+  family.logFont.SetFaceName(name);
+  family.logFont.height = 16;
+  return family;
+}
+
+std::unique_ptr<qv::FontRecord> Stored(const std::string& name, qv::AttributeSet attributes) {
+  auto record = std::make_unique<qv::FontRecord>();
+  record->logFont.SetFaceName(name);
+  record->logFont.height = -99;  // what the family reported when it was stored
+  record->registered = 1;
+  record->attributes = attributes;
+  return record;
+}
+
+std::vector<std::string> Names(const qv::FontCollection& collection) {
+  std::vector<std::string> names;
+  for (int i = 0; i < collection.Count(); ++i) names.emplace_back(collection.At(i).FaceName());
+  return names;
+}
+
+TEST(FontRefreshTest, TheInstalledFamiliesWithTheRulesOfTheRefresh) {
+  std::vector<EnumeratedFamily> families = qv::EnumerateInstalledFamilies();
+  std::vector<std::string> trueType;
+  for (const EnumeratedFamily& family : families) {
+    if (family.fontType == qv::kTrueTypeFontType) trueType.emplace_back(family.logFont.FaceName());
+  }
+  ASSERT_FALSE(trueType.empty()) << "no TrueType family installed";
+  const std::string kept = trueType.front();
+  // A raster family, and a twin of an installed family in other letter case
+  // reported after it.
+  families.push_back(Family("Raster Only", 1));
+  families.push_back(Family("Device Only", 2));
+  std::string twin = kept;
+  for (char& c : twin) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  families.push_back(Family(twin, qv::kTrueTypeFontType));
+
+  qv::FontCollection collection;
+  collection.Insert(Stored(kept, 1u << 8));
+  collection.Insert(Stored("Removed Since Last Save", 1u << 3));
+  EXPECT_TRUE(qv::RefreshFromFamilies(collection, families));
+
+  const std::vector<std::string> names = Names(collection);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Removed Since Last Save"), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Raster Only"), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Device Only"), 0);
+  // Nor any installed family that is not TrueType.
+  for (const EnumeratedFamily& family : families) {
+    const std::string name(family.logFont.FaceName());
+    if (family.fontType == qv::kTrueTypeFontType || collection.Search(name).found == false) continue;
+    EXPECT_NE(std::find_if(trueType.begin(), trueType.end(),
+                           [&](const std::string& t) { return qv::FaceNameCompare(t, name) == 0; }),
+              trueType.end())
+        << name;
+  }
+  for (const std::string& name : trueType) {
+    EXPECT_TRUE(collection.Search(name).found) << name;
+  }
+  // The stored family keeps its record as stored; the twin made none.
+  const auto place = collection.Search(kept);
+  ASSERT_TRUE(place.found);
+  EXPECT_EQ(collection.At(place.index).FaceName(), kept);
+  EXPECT_EQ(collection.At(place.index).attributes, 1u << 8);
+  EXPECT_EQ(collection.At(place.index).logFont.height, -99);
+  // New families come untagged, and in order.
+  for (int i = 0; i < collection.Count(); ++i) {
+    if (collection.At(i).FaceName() == kept) continue;
+    EXPECT_EQ(collection.At(i).attributes, 0u);
+    EXPECT_EQ(collection.At(i).registered, 0);
+    if (i > 0) {
+      EXPECT_LT(qv::FaceNameCompare(collection.At(i - 1).FaceName(), collection.At(i).FaceName()), 0);
+    }
+  }
+
+  // The same families once more: nothing to add or remove.
+  EXPECT_FALSE(qv::RefreshFromFamilies(collection, families));
+}
+
+TEST(FontRefreshTest, AnEnumerationThatReportsNothingSweepsNothing) {
+  qv::FontCollection collection;
+  collection.Insert(Stored("Tagged Family", 1u << 8));
+  EXPECT_FALSE(qv::RefreshFromFamilies(collection, {}));
+  EXPECT_EQ(Names(collection), std::vector<std::string>{"Tagged Family"});
+  // Families reported, none of them TrueType: the stored one is gone.
+  EXPECT_TRUE(qv::RefreshFromFamilies(collection, {Family("Raster Only", 1)}));
+  EXPECT_EQ(collection.Count(), 0);
+}
+
+}  // namespace
