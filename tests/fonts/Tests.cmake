@@ -2,6 +2,9 @@ qv_test(fonts_tests LINK fonts SOURCES
   fonts/FontFormatTest.cpp
   fonts/FontInfoFileTest.cpp
   fonts/FontRefreshTest.cpp
+  fonts/FontManagerFixture.cpp
+  fonts/FontManagerTest.cpp
+  fonts/FindFontTest.cpp
   $<TARGET_OBJECTS:resources>
 )
 

@@ -20,7 +20,8 @@ std::vector<HWND> Children(HWND parent) {
   return children;
 }
 
-// An icon static sizes itself to its icon, so only its corner is compared.
+// An icon static sizes itself to its icon, so only its corner is compared;
+// a list box may be shorter, by less than a line.
 void ExpectControls(HWND dialog, const std::vector<TemplateControl>& expected) {
   const std::vector<HWND> children = Children(dialog);
   ASSERT_EQ(children.size(), expected.size());
@@ -48,8 +49,15 @@ void ExpectControls(HWND dialog, const std::vector<TemplateControl>& expected) {
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&actual), 2);
     EXPECT_EQ(actual.left, corner.left);
     EXPECT_EQ(actual.top, corner.top);
-    if (!icon) {
-      EXPECT_EQ(actual.right - actual.left, corner.right);
+    // A list box without LBS_NOINTEGRALHEIGHT drops the part of a line
+    // that does not fit.
+    const bool wholeLines = _stricmp(want.className, "ListBox") == 0 && !(want.style & LBS_NOINTEGRALHEIGHT);
+    if (!icon) EXPECT_EQ(actual.right - actual.left, corner.right);
+    if (wholeLines) {
+      const int line = static_cast<int>(SendMessageA(control, LB_GETITEMHEIGHT, 0, 0));
+      EXPECT_LE(actual.bottom - actual.top, corner.bottom);
+      EXPECT_GT(actual.bottom - actual.top, corner.bottom - line);
+    } else if (!icon) {
       EXPECT_EQ(actual.bottom - actual.top, corner.bottom);
     }
   }
