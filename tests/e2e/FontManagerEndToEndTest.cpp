@@ -1,0 +1,145 @@
+// The Font Manager from the built program, with the real mouse: panel
+// button 3 opens it, a family is tagged by clicking and saved, and after
+// closing and opening again its tags are back; the panel's Close asks about
+// unsaved tags first.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fonts/FontInfoFormat.h"
+#include "platform/ProgramDirectory.h"
+#include "tests/e2e/RunningProgram.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/TestSettings.h"
+
+namespace {
+
+using namespace qvtest;
+
+constexpr int kFontsList = 102, kMemberList = 107, kSave = 110, kRegistered = 112;
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::optional<std::string>& bytes) {
+  DeleteFileA(path.c_str());
+  if (bytes) std::ofstream(path, std::ios::binary) << *bytes;
+}
+
+// A real click in the middle of a line of a list box (top line first).
+void ClickListLine(HWND dialog, int listId, int line) {
+  HWND list = GetDlgItem(dialog, listId);
+  const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+  POINT point{20, line * height + height / 2};
+  ClientToScreen(list, &point);
+  MouseAt(point.x, point.y, MOUSEEVENTF_LEFTDOWN);
+  MouseAt(point.x, point.y, MOUSEEVENTF_LEFTUP);
+}
+
+void ClickButton(HWND dialog, int id) {
+  RECT rect;
+  GetWindowRect(GetDlgItem(dialog, id), &rect);
+  const int x = (rect.left + rect.right) / 2, y = (rect.top + rect.bottom) / 2;
+  MouseAt(x, y, MOUSEEVENTF_LEFTDOWN);
+  MouseAt(x, y, MOUSEEVENTF_LEFTUP);
+}
+
+bool Selected(HWND dialog, int listId, int item) {
+  return SendDlgItemMessageA(dialog, listId, LB_GETSEL, static_cast<WPARAM>(item), 0) > 0;
+}
+
+class FontManagerEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qv::RegisterFontStreamTypes();
+    saved_ = ReadBytes(path_);
+    WriteBytes(path_, std::nullopt);
+  }
+  void TearDown() override { WriteBytes(path_, saved_); }
+
+  HWND OpenFromPanel(const RunningPanel& running) {
+    ClickPanelButton(running.panel, 3);
+    return WaitForWindow(running.program->Id(), "bordlg_qvfontman", "Font Manager");
+  }
+
+  SettingsRestorer settings_;
+  const std::string program_ = qv::ProgramDirectoryFile("QVPANEL.EXE");
+  const std::string path_ = qv::ProgramDirectoryFile("FONTINFO.DAT");
+  std::optional<std::string> saved_;
+};
+
+TEST_F(FontManagerEndToEndTest, TagsSavedByClickingAreBackAfterReopening) {
+  RunningPanel running = StartPanel(program_);
+  ASSERT_NE(running.panel, nullptr);
+  HWND window = OpenFromPanel(running);
+  ASSERT_NE(window, nullptr);
+  ASSERT_GT(SendDlgItemMessageA(window, kFontsList, LB_GETCOUNT, 0, 0), 0);
+
+  // The first family, then "Sans-serif" in the Member list, then Save.
+  ClickListLine(window, kFontsList, 0);
+  ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(window, kFontsList, LB_GETCURSEL, 0, 0) == 0; }));
+  ClickListLine(window, kMemberList, 1);
+  ASSERT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(window, kRegistered) == BST_CHECKED; }));
+  ClickButton(window, kSave);
+  ASSERT_TRUE(WaitUntil([&] { return ReadBytes(path_).has_value(); }));
+
+  // Nothing is left unsaved: closing asks nothing.
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(window); }));
+
+  window = OpenFromPanel(running);
+  ASSERT_NE(window, nullptr);
+  ClickListLine(window, kFontsList, 0);
+  EXPECT_TRUE(WaitUntil([&] { return Selected(window, kMemberList, 1); }));
+  EXPECT_FALSE(Selected(window, kMemberList, 0));
+  EXPECT_EQ(IsDlgButtonChecked(window, kRegistered), static_cast<UINT>(BST_CHECKED));
+
+  // An unsaved tag, then the panel's Close: the question comes first, and
+  // Cancel keeps the program running.
+  ClickListLine(window, kMemberList, 0);
+  ASSERT_TRUE(WaitUntil([&] { return Selected(window, kMemberList, 0); }));
+  PostMessageA(running.panel, WM_COMMAND, 100, 0);
+  HWND question = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (HWND candidate : TopLevelWindows(running.program->Id(), "", "Font Manager")) {
+      if (candidate != window) question = candidate;
+    }
+    return question != nullptr;
+  }));
+  PostMessageA(question, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(running.program->WaitForExit(1000), STILL_ACTIVE);
+
+  // Close again, and No: the program ends and the file keeps the saved tags.
+  const std::optional<std::string> savedFile = ReadBytes(path_);
+  PostMessageA(running.panel, WM_COMMAND, 100, 0);
+  question = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (HWND candidate : TopLevelWindows(running.program->Id(), "", "Font Manager")) {
+      if (candidate != window) question = candidate;
+    }
+    return question != nullptr;
+  }));
+  PostMessageA(question, WM_COMMAND, IDNO, 0);
+  EXPECT_EQ(running.program->WaitForExit(), 0u);
+  EXPECT_EQ(ReadBytes(path_), savedFile);
+
+  // The saved file holds the tag on the first record.
+  const std::string bytes = savedFile.value_or("");
+  qv::MemoryFile file(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  qv::ObjectStream stream(&file, qv::ObjectStream::Direction::Read);
+  const qv::FontInfoContent content = qv::ReadFontInfo(stream);
+  ASSERT_NE(content.collection, nullptr);
+  EXPECT_EQ(content.collection->At(0).attributes, 1u << 1);
+  EXPECT_EQ(content.collection->At(0).registered, 1);
+}
+
+}  // namespace
