@@ -24,11 +24,25 @@ FontCollection::SearchResult FontCollection::Search(std::string_view faceName) c
   return {false, low};
 }
 
-bool FontCollection::InsertAt(int index, std::unique_ptr<FontRecord> record) {
+FontRecord* FontCollection::Store(FontRecord&& record) {
+  if (blocks_.empty() || usedInLastBlock_ == kBlockRecords) {
+    blocks_.push_back(std::make_unique<FontRecord[]>(kBlockRecords));
+    usedInLastBlock_ = 0;
+  }
+  FontRecord* slot = &blocks_.back()[usedInLastBlock_++];
+  *slot = std::move(record);
+  return slot;
+}
+
+bool FontCollection::InsertAt(int index, FontRecord&& record) {
   if (Count() >= kMaxRecords) return false;
   if (Count() == limit_) limit_ = static_cast<int16_t>(std::min<int>(Count() + kDelta, kMaxRecords));
-  records_.insert(records_.begin() + index, std::move(record));
+  records_.insert(records_.begin() + index, Store(std::move(record)));
   return true;
+}
+
+bool FontCollection::InsertAt(int index, std::unique_ptr<FontRecord> record) {
+  return InsertAt(index, std::move(*record));
 }
 
 bool FontCollection::Insert(std::unique_ptr<FontRecord> record) {
@@ -39,31 +53,30 @@ bool FontCollection::Insert(std::unique_ptr<FontRecord> record) {
 
 void FontCollection::RemoveAt(int index) { records_.erase(records_.begin() + index); }
 
-bool FontCollection::Append(std::unique_ptr<FontRecord> record) {
+bool FontCollection::Append(FontRecord&& record) {
   if (Count() >= limit_) return false;
-  records_.push_back(std::move(record));
+  records_.push_back(Store(std::move(record)));
   return true;
 }
 
 bool FontCollection::SortAndDropTwins() {
-  const auto before = [](const std::unique_ptr<FontRecord>& a, const std::unique_ptr<FontRecord>& b) {
-    return FaceNameCompare(a->FaceName(), b->FaceName()) < 0;
-  };
-  bool changed = false;
-  if (!std::is_sorted(records_.begin(), records_.end(), before)) {
-    // Stable, so that of equal names the one earlier in the file stays first.
-    std::stable_sort(records_.begin(), records_.end(), before);
-    changed = true;
+  // A file this program wrote is in order already: one look at each pair.
+  bool ordered = true;
+  for (size_t i = 1; i < records_.size() && ordered; ++i) {
+    ordered = FaceNameCompare(records_[i - 1]->FaceName(), records_[i]->FaceName()) < 0;
   }
-  const auto twins = [](const std::unique_ptr<FontRecord>& a, const std::unique_ptr<FontRecord>& b) {
-    return FaceNameCompare(a->FaceName(), b->FaceName()) == 0;
-  };
-  const auto end = std::unique(records_.begin(), records_.end(), twins);
-  if (end != records_.end()) {
-    records_.erase(end, records_.end());
-    changed = true;
-  }
-  return changed;
+  if (ordered) return false;
+  // Stable, so that of equal names the one earlier in the file stays first.
+  std::stable_sort(records_.begin(), records_.end(),
+                   [](const FontRecord* a, const FontRecord* b) {
+                     return FaceNameCompare(a->FaceName(), b->FaceName()) < 0;
+                   });
+  const auto end = std::unique(records_.begin(), records_.end(),
+                               [](const FontRecord* a, const FontRecord* b) {
+                                 return FaceNameCompare(a->FaceName(), b->FaceName()) == 0;
+                               });
+  records_.erase(end, records_.end());
+  return true;
 }
 
 }  // namespace qv

@@ -1,10 +1,12 @@
 // All font records, sorted by face name, without two equal names. It owns
-// its records; a record keeps its address while it is in the collection, so
-// a sample view may point at one. No Windows here.
+// its records and keeps them in blocks, so that a large file does not cost
+// an allocation per record; a record keeps its address for the collection's
+// life, so a sample view may point at one. No Windows here.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -41,14 +43,16 @@ class FontCollection : public Streamable {
   // Inserts at index, growing the capacity by kDelta when full. False (and
   // nothing stored) when the collection holds kMaxRecords already.
   bool InsertAt(int index, std::unique_ptr<FontRecord> record);
+  bool InsertAt(int index, FontRecord&& record);
   // Inserts in order; false when the name is there already or the
   // collection is full.
   bool Insert(std::unique_ptr<FontRecord> record);
+  // Takes the record out of the order; its storage goes with the collection.
   void RemoveAt(int index);
 
   // Appends without ordering, as a file is read; the caller restores the
   // order with SortAndDropTwins. False when the capacity is reached.
-  bool Append(std::unique_ptr<FontRecord> record);
+  bool Append(FontRecord&& record);
   // Sorts by face name, keeps the first of records whose names compare
   // equal; true when anything moved or went.
   bool SortAndDropTwins();
@@ -59,7 +63,12 @@ class FontCollection : public Streamable {
   void WriteFields(ObjectStream& stream) const override;
 
  private:
-  std::vector<std::unique_ptr<FontRecord>> records_;
+  static constexpr size_t kBlockRecords = 256;
+  FontRecord* Store(FontRecord&& record);
+
+  std::vector<FontRecord*> records_;  // in order
+  std::vector<std::unique_ptr<FontRecord[]>> blocks_;
+  size_t usedInLastBlock_ = 0;
   int16_t limit_;
 };
 

@@ -1,19 +1,34 @@
 #include "fonts/FontInfoFormat.h"
 
+#include <cstring>
+
 namespace qv {
 
 namespace {
 
-std::unique_ptr<Streamable> ReadRecord(ObjectStream& stream) {
-  auto record = std::make_unique<FontRecord>();
-  uint8_t bytes[LogFont16::kBytes];
+constexpr size_t kRecordFieldBytes = LogFont16::kBytes + 1 + 4;
+
+// The record's three fields taken in one read: this is where a large file
+// spends its time.
+FontRecord ReadRecordFields(ObjectStream& stream) {
+  FontRecord record;
+  uint8_t bytes[kRecordFieldBytes];
   stream.ReadBytes(bytes, sizeof bytes);
-  record->logFont = LogFont16::FromBytes(bytes);
+  uint8_t logFont[LogFont16::kBytes];
+  std::memcpy(logFont, bytes, sizeof logFont);
+  record.logFont = LogFont16::FromBytes(logFont);
+  const uint8_t* tail = bytes + LogFont16::kBytes;
   // Only 0 and 1 are ever written, and only the 20 words have bits; a
   // stray value would show a third state in the Registered box.
-  record->registered = stream.ReadByte() != 0 ? 1 : 0;
-  record->attributes = stream.ReadLong() & kAttributeMask;
+  record.registered = tail[0] != 0 ? 1 : 0;
+  const uint32_t attributes = static_cast<uint32_t>(tail[1]) | (static_cast<uint32_t>(tail[2]) << 8) |
+                              (static_cast<uint32_t>(tail[3]) << 16) | (static_cast<uint32_t>(tail[4]) << 24);
+  record.attributes = attributes & kAttributeMask;
   return record;
+}
+
+std::unique_ptr<Streamable> ReadRecord(ObjectStream& stream) {
+  return std::make_unique<FontRecord>(ReadRecordFields(stream));
 }
 
 std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
@@ -26,12 +41,14 @@ std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
     return nullptr;
   }
   auto collection = std::make_unique<FontCollection>(limit);
+  const bool recordsRegistered = IsStreamTypeRegistered(FontRecord::kTypeId);
   for (int i = 0; i < count; ++i) {
     // The type id is looked at before anything is built, so that a
     // collection nested in a collection never recurses.
     const auto typeId = static_cast<uint16_t>(stream.ReadWord());
     if (stream.Status() != kStreamOk) return nullptr;
-    if (typeId == 0 || !IsStreamTypeRegistered(typeId)) {
+    const bool registered = typeId == FontRecord::kTypeId ? recordsRegistered : IsStreamTypeRegistered(typeId);
+    if (typeId == 0 || !registered) {
       stream.SetStatus(kStreamGetError);
       return nullptr;
     }
@@ -39,9 +56,9 @@ std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
       stream.SetStatus(kStreamBadContent);
       return nullptr;
     }
-    std::unique_ptr<Streamable> record = ReadRecord(stream);
+    FontRecord record = ReadRecordFields(stream);
     if (stream.Status() != kStreamOk) return nullptr;
-    collection->Append(std::unique_ptr<FontRecord>(static_cast<FontRecord*>(record.release())));
+    collection->Append(std::move(record));
   }
   stream.ReadByte();  // duplicates: never allowed, whatever the byte says
   if (stream.Status() != kStreamOk) return nullptr;
@@ -51,11 +68,15 @@ std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
 }  // namespace
 
 void FontRecord::WriteFields(ObjectStream& stream) const {
-  uint8_t bytes[LogFont16::kBytes];
-  logFont.ToBytes(bytes);
+  // The logical font, the flag and the set, in one write.
+  uint8_t bytes[kRecordFieldBytes];
+  uint8_t font[LogFont16::kBytes];
+  logFont.ToBytes(font);
+  std::memcpy(bytes, font, sizeof font);
+  uint8_t* tail = bytes + LogFont16::kBytes;
+  tail[0] = registered;
+  for (int i = 0; i < 4; ++i) tail[1 + i] = static_cast<uint8_t>(attributes >> (8 * i));
   stream.WriteBytes(bytes, sizeof bytes);
-  stream.WriteByte(registered);
-  stream.WriteLong(attributes);
 }
 
 void FontCollection::WriteFields(ObjectStream& stream) const {
@@ -67,7 +88,14 @@ void FontCollection::WriteFields(ObjectStream& stream) const {
     header[2 * i + 1] = static_cast<uint8_t>(bits >> 8);
   }
   stream.WriteBytes(header, sizeof header);
-  for (int i = 0; i < Count(); ++i) stream.WriteObject(&At(i));
+  if (Count() > 0 && !IsStreamTypeRegistered(FontRecord::kTypeId)) {
+    stream.SetStatus(kStreamPutError);
+    return;
+  }
+  for (int i = 0; i < Count(); ++i) {
+    stream.WriteWord(static_cast<int16_t>(FontRecord::kTypeId));
+    At(i).WriteFields(stream);
+  }
   stream.WriteByte(Duplicates() ? 1 : 0);
 }
 

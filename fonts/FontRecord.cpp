@@ -72,17 +72,20 @@ LogFont16 LogFont16::FromBytes(const uint8_t (&bytes)[kBytes]) {
 }
 
 int FaceNameCompare(std::string_view a, std::string_view b) {
-  // Both names end with an implied NUL, compared like any other byte.
-  const size_t length = std::min(a.size(), b.size()) + 1;
-  for (size_t i = 0; i < length; ++i) {
-    unsigned ca = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
-    unsigned cb = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+  const auto fold = [](unsigned c) { return c >= 'a' && c <= 'z' ? c - 0x20 : c; };
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]);
+    const auto cb = static_cast<unsigned char>(b[i]);
     if (ca == cb) continue;
-    if (ca >= 'a' && ca <= 'z') ca -= 0x20;
-    if (cb >= 'a' && cb <= 'z') cb -= 0x20;
-    if (ca != cb) return static_cast<int>(ca) - static_cast<int>(cb);
+    const unsigned fa = fold(ca), fb = fold(cb);
+    if (fa != fb) return static_cast<int>(fa) - static_cast<int>(fb);
   }
-  return 0;
+  // The shorter name's NUL against the longer name's next byte, which is
+  // not NUL and not folded to it.
+  if (a.size() == b.size()) return 0;
+  if (a.size() < b.size()) return -static_cast<int>(fold(static_cast<unsigned char>(b[common])));
+  return static_cast<int>(fold(static_cast<unsigned char>(a[common])));
 }
 
 }  // namespace qv
