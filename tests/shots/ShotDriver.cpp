@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ProgramDirectory.h"
+#include "resources/FontIds.h"
 #include "resources/LauncherIds.h"
 #include "tests/e2e/RunningProgram.h"
 
@@ -242,6 +243,37 @@ const std::vector<Shot>& Shots() {
        [](HWND properties) {
          CloseWithEscape(properties);
          CloseWithEscape(ProgramWindow("", "Run program"));
+       }},
+      // A family chosen, so that the sample line shows; closed without
+      // saving (a fresh prefix has no FONTINFO.DAT, so the closing asks).
+      {"font-manager", "bordlg_qvfontman",
+       [] {
+         ClickPanelButton(running.panel, 3);
+         HWND manager = ProgramWindow("bordlg_qvfontman", "Font Manager");
+         if (!manager) return HWND{};
+         HWND list = GetDlgItem(manager, QV_FONT_FONTS_LIST);
+         RECT line{};
+         SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&line));
+         POINT at{line.left + 10, (line.top + line.bottom) / 2};
+         ClientToScreen(list, &at);
+         MouseAt(at.x, at.y, MOUSEEVENTF_LEFTDOWN);
+         MouseAt(at.x, at.y, MOUSEEVENTF_LEFTUP);
+         Sleep(300);
+         return manager;
+       },
+       [](HWND manager) {
+         if (!manager) return;
+         SetForegroundWindow(manager);
+         Keys({VK_ESCAPE});
+         HWND question = nullptr;
+         WaitUntil([&] {
+           for (HWND window : TopLevelWindows(running.program->Id(), "", "Font Manager")) {
+             if (window != manager) question = window;
+           }
+           return question != nullptr || !IsWindow(manager);
+         });
+         if (question) PostMessageA(question, WM_COMMAND, IDNO, 0);
+         WaitUntil([&] { return !IsWindow(manager); });
        }},
       {"capture", "QV-GRABCOVER",
        [] {
