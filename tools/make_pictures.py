@@ -8,6 +8,8 @@ Writes, into <repo>/resources/:
                    with the RAM / FSR / DISK captions.
     icon.ico       32x32, 16 colours - the program icon.
     qvdisk.ico     32x32, 16 colours + 2 colours - the diskette icon.
+    devinfo.ico    32x32, 16 colours - the Device info window's icon
+                   (resource DEVINFOICON).
     grab_c.cur     32x32, monochrome - the screen capture's crosshair,
                    hot spot (15,15).
     rescan_up.bmp, rescan_pressed.bmp, rescan_focus.bmp
@@ -514,6 +516,43 @@ ICON_DISK16 = """
     --------------------------------
 """
 
+# The Device info window's icon: a screen and a printer side by side, the
+# two kinds of device it reports on.
+ICON_DEVINFO = """
+    --------------------------------
+    --------------------------------
+    -KKKKKKKKKKKKKKKK---------------
+    -K..............K---------------
+    -K.KKKKKKKKKKKK.K---------------
+    -K.KCCCCCCCCCCK.K---------------
+    -K.KCWWCCCCCCCK.K---------------
+    -K.KCWCCCCCCCCK.K---------------
+    -K.KCCCCCCCCCCK.K---------------
+    -K.KCCCCCCCCCCK.K---------------
+    -K.KCCCCCCCCCCK.K---------------
+    -K.KKKKKKKKKKKK.K---------------
+    -K..........GG..K---------------
+    -KKKKKKKKKKKKKKKK---------------
+    -------K...K--------------------
+    -----KKKKKKKKK--KKKKKKKKKKK-----
+    -----K.......K--KWWWWWWWWWK-----
+    -----KKKKKKKKK--KWKKKKKKKWK-----
+    ----------------KWWWWWWWWWK-----
+    ----------------KWKKKKKWWWK-----
+    ----------------KWWWWWWWWWK-----
+    -------------KKKKKKKKKKKKKKKKK--
+    ------------KWWWWWWWWWWWWWWWDK--
+    ------------KW..............DK--
+    ------------KW..........GG..DK--
+    ------------KW..............DK--
+    ------------KDDDDDDDDDDDDDDDDK--
+    ------------KDKKKKKKKKKKKKKKDK--
+    ------------KDDDDDDDDDDDDDDDDK--
+    ------------KKKKKKKKKKKKKKKKKK--
+    --------------------------------
+    --------------------------------
+"""
+
 
 def icon_disk_mono(colour_art):
     """Two-colour version of the diskette: black plastic, white shutter
@@ -650,6 +689,7 @@ def build_all():
     panel = draw_panel()
     bars = draw_bars(panel)
     app_icon = ico_bytes([ico_image(art(ICON_APP), PALETTE16, 4)])
+    devinfo_icon = ico_bytes([ico_image(art(ICON_DEVINFO), PALETTE16, 4)])
     disk_icon = ico_bytes([
         ico_image(art(ICON_DISK16), PALETTE16, 4),
         ico_image(icon_disk_mono(ICON_DISK16), PALETTE2, 1),
@@ -659,6 +699,7 @@ def build_all():
         "bars.bmp": bmp_bytes(bars),
         "icon.ico": app_icon,
         "qvdisk.ico": disk_icon,
+        "devinfo.ico": devinfo_icon,
         "grab_c.cur": cur_bytes(grab_cursor_rows(), GRAB_HOTSPOT),
         "rescan_up.bmp": bmp_bytes(draw_rescan()),
         "rescan_pressed.bmp": bmp_bytes(draw_rescan(pressed=True)),
