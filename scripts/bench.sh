@@ -10,7 +10,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 "$QV_ROOT/scripts/build.sh"
 seconds=${1:-60}
 qv_ensure_display
-trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_display' EXIT
+trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_cups; qv_stop_display' EXIT
+qv_start_cups
 qv_ensure_prefix
 wine "$QV_BUILD/bin/panel_bench.exe"
 wine "$QV_BUILD/bin/launcher_bench.exe"
