@@ -18,6 +18,31 @@ namespace {
 
 using namespace qvtest;
 
+// The lines of a list or combo box of the program, read across processes in
+// the wide form, which Wine marshals whole (the ANSI form of a line comes
+// back wide, in a buffer sized for narrow text).
+std::vector<std::string> RemoteLines(HWND box, UINT count, UINT length, UINT get) {
+  std::vector<std::string> lines;
+  const int total = static_cast<int>(SendMessageW(box, count, 0, 0));
+  for (int i = 0; i < total; ++i) {
+    const LRESULT size = SendMessageW(box, length, i, 0);
+    if (size < 0) break;
+    std::wstring wide(static_cast<size_t>(size) + 1, L'\0');
+    const LRESULT got = SendMessageW(box, get, i, reinterpret_cast<LPARAM>(wide.data()));
+    wide.resize(got < 0 ? 0 : static_cast<size_t>(got));
+    std::string text(wide.size() * 2 + 1, '\0');
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), text.data(),
+                                          static_cast<int>(text.size()), nullptr, nullptr);
+    text.resize(static_cast<size_t>(bytes > 0 ? bytes : 0));
+    lines.push_back(text);
+  }
+  return lines;
+}
+std::vector<std::string> RemoteListLines(HWND list) { return RemoteLines(list, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT); }
+std::vector<std::string> RemoteComboLines(HWND combo) {
+  return RemoteLines(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
+
 // A real click in the middle of a window.
 void ClickWindow(HWND window) {
   RECT frame;
@@ -40,7 +65,7 @@ TEST(DevicesEndToEnd, PrinterSetupThenDeviceInfoOnTheScreenAndTheTestPrinter) {
   ASSERT_NE(setup, nullptr);
   EXPECT_FALSE(GetWindowLongA(panel, GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_FALSE(IsWindowEnabled(panel));
-  const std::vector<std::string> listed = ListLines(GetDlgItem(setup, 105));
+  const std::vector<std::string> listed = RemoteListLines(GetDlgItem(setup, 105));
   EXPECT_NE(std::find(listed.begin(), listed.end(), kCupsPrinter), listed.end());
 
   ClickWindow(GetDlgItem(setup, 2000));
@@ -49,14 +74,14 @@ TEST(DevicesEndToEnd, PrinterSetupThenDeviceInfoOnTheScreenAndTheTestPrinter) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(setup); }));
   EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(panel) != FALSE; }));
   HWND report = GetDlgItem(info, 102);
-  std::vector<std::string> lines = ListLines(report);
+  std::vector<std::string> lines = RemoteListLines(report);
   ASSERT_GT(lines.size(), 2u);
   EXPECT_EQ(lines[0], "&Device driver");
   EXPECT_EQ(lines[2], "Technology: Raster display");
 
   // The device list dropped down with a click, the printer clicked in it.
   HWND choice = GetDlgItem(info, 101);
-  const std::vector<std::string> devices = ComboLines(choice);
+  const std::vector<std::string> devices = RemoteComboLines(choice);
   ASSERT_FALSE(devices.empty());
   EXPECT_EQ(devices[0], "Screen");
   const auto printer = std::find(devices.begin(), devices.end(), kCupsPrinter);
@@ -79,10 +104,10 @@ TEST(DevicesEndToEnd, PrinterSetupThenDeviceInfoOnTheScreenAndTheTestPrinter) {
   MouseAt(item.x, item.y, MOUSEEVENTF_LEFTDOWN);
   MouseAt(item.x, item.y, MOUSEEVENTF_LEFTUP);
   EXPECT_TRUE(WaitUntil([&] {
-    lines = ListLines(report);
+    lines = RemoteListLines(report);
     return lines.size() > 2 && lines[2] == "Technology: Raster printer";
   })) << (lines.size() > 2 ? lines[2] : "");
-  EXPECT_EQ(WindowText(choice), kCupsPrinter);
+  EXPECT_EQ(SendMessageA(choice, CB_GETCURSEL, 0, 0), index);
 
   PostMessageA(info, WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(info); }));
@@ -91,3 +116,4 @@ TEST(DevicesEndToEnd, PrinterSetupThenDeviceInfoOnTheScreenAndTheTestPrinter) {
 }
 
 }  // namespace
+
