@@ -16,6 +16,7 @@ qv_ensure_prefix
 wine "$QV_BUILD/bin/panel_bench.exe"
 wine "$QV_BUILD/bin/launcher_bench.exe"
 wine "$QV_BUILD/bin/sysinfo_bench.exe"
+wine "$QV_BUILD/bin/devices_bench.exe"
 
 # CPU ticks (user + system) of a Linux process, from /proc.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
