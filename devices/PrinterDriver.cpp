@@ -61,21 +61,38 @@ void RunDeviceMode(const std::string& driver, std::string device, std::string po
   if (deviceMode) deviceMode(GetFocus(), library.Module(), device.data(), port.data());
 }
 
-// The spooler's settings dialog for the printer; what the user sets there
-// becomes the user's own default for the printer, as a driver's setup keeps
-// its settings.
+// The user's own default settings of the printer (as the spooler keeps them
+// for each user), or none.
+std::vector<char> UserDefault(HANDLE printer) {
+  DWORD needed = 0;
+  GetPrinterA(printer, 9, nullptr, 0, &needed);
+  if (needed < sizeof(PRINTER_INFO_9A)) return {};
+  std::vector<char> info(needed);
+  if (!GetPrinterA(printer, 9, reinterpret_cast<BYTE*>(info.data()), needed, &needed)) return {};
+  const DEVMODEA* mode = reinterpret_cast<const PRINTER_INFO_9A*>(info.data())->pDevMode;
+  if (!mode) return {};
+  const char* bytes = reinterpret_cast<const char*>(mode);
+  return {bytes, bytes + mode->dmSize + mode->dmDriverExtra};
+}
+
+// The spooler's settings dialog for the printer, started from the user's
+// settings; what the user confirms there becomes the user's default for
+// the printer, as a driver's setup keeps its settings. (Wine answers IDOK
+// to Cancel as well, and then hands back the settings it started from.)
 void RunSpoolerSetup(std::string device) {
   PrinterHandle printer(device);
   if (!printer) return;
   HWND owner = GetFocus();
   const LONG size = DocumentPropertiesA(owner, printer, device.data(), nullptr, nullptr, 0);
   if (size < static_cast<LONG>(sizeof(DEVMODEA))) return;
+  std::vector<char> current = UserDefault(printer);
+  DWORD mode = DM_IN_PROMPT | DM_OUT_BUFFER;
+  if (!current.empty()) mode |= DM_IN_BUFFER;
   std::vector<char> buffer(static_cast<std::size_t>(size));
-  auto* mode = reinterpret_cast<DEVMODEA*>(buffer.data());
-  if (DocumentPropertiesA(owner, printer, device.data(), mode, nullptr, DM_IN_PROMPT | DM_OUT_BUFFER) != IDOK) {
-    return;
-  }
-  PRINTER_INFO_9A userDefault{mode};
+  auto* settings = reinterpret_cast<DEVMODEA*>(buffer.data());
+  auto* start = current.empty() ? nullptr : reinterpret_cast<DEVMODEA*>(current.data());
+  if (DocumentPropertiesA(owner, printer, device.data(), settings, start, mode) != IDOK) return;
+  PRINTER_INFO_9A userDefault{settings};
   SetPrinterA(printer, 9, reinterpret_cast<BYTE*>(&userDefault), 0);
 }
 

@@ -110,7 +110,9 @@ WebInterface No
   </Limit>
 </Policy>
 CONF
-  cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" >>"$root/log/cupsd.out" 2>&1 &
+  # Both live in /usr/sbin, which a user's PATH may leave out.
+  local sbin=/usr/sbin
+  "$sbin/cupsd" -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" >>"$root/log/cupsd.out" 2>&1 &
   echo $! > "$root/cupsd.pid"
   export CUPS_SERVER=$socket
   local i
@@ -119,7 +121,7 @@ CONF
     sleep 0.1
   done
   local out
-  if ! out=$(lpadmin -p "$QV_PRINTER" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>&1); then
+  if ! out=$("$sbin/lpadmin" -p "$QV_PRINTER" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>&1); then
     echo "$out" >&2
     return 1
   fi

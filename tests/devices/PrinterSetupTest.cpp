@@ -4,11 +4,15 @@
 // Control, Device info and the guard against a second opening.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+#include <winspool.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "devices/ControlPanelStart.h"
@@ -306,6 +310,74 @@ TEST_F(PrinterSetupTest, SetupOnASpoolerPrinterShowsItsSettingsDialog) {
   EXPECT_TRUE(driver.Done());
   EXPECT_TRUE(settingsShown);
   EXPECT_EQ(settingsOwner, setupDialog);
+}
+
+// The printer's per-user default settings, saved and put back.
+class UserDefaultRestorer {
+ public:
+  UserDefaultRestorer() : name_(qvtest::kCupsPrinter) {
+    OpenPrinterA(name_.data(), &printer_, nullptr);
+    saved_ = Read();
+  }
+  ~UserDefaultRestorer() {
+    PRINTER_INFO_9A info{saved_.empty() ? nullptr : reinterpret_cast<DEVMODEA*>(saved_.data())};
+    SetPrinterA(printer_, 9, reinterpret_cast<BYTE*>(&info), 0);
+    ClosePrinter(printer_);
+  }
+  // The per-user default's bytes, none when there is none.
+  std::vector<char> Read() {
+    DWORD needed = 0;
+    GetPrinterA(printer_, 9, nullptr, 0, &needed);
+    std::vector<char> buffer(needed);
+    if (!needed || !GetPrinterA(printer_, 9, reinterpret_cast<BYTE*>(buffer.data()), needed, &needed)) return {};
+    const DEVMODEA* mode = reinterpret_cast<PRINTER_INFO_9A*>(buffer.data())->pDevMode;
+    if (!mode) return {};
+    const char* bytes = reinterpret_cast<const char*>(mode);
+    return {bytes, bytes + mode->dmSize + mode->dmDriverExtra};
+  }
+  // Sets the per-user default to the printer's own with a number of copies
+  // that no dialog starts from.
+  void Mark(short copies) {
+    std::vector<char> mode = Read();
+    if (mode.empty()) return;
+    auto* devmode = reinterpret_cast<DEVMODEA*>(mode.data());
+    devmode->dmCopies = copies;
+    devmode->dmFields |= DM_COPIES;
+    PRINTER_INFO_9A info{devmode};
+    SetPrinterA(printer_, 9, reinterpret_cast<BYTE*>(&info), 0);
+  }
+  static short Copies(const std::vector<char>& mode) {
+    return mode.empty() ? -1 : reinterpret_cast<const DEVMODEA*>(mode.data())->dmCopies;
+  }
+
+ private:
+  std::string name_;
+  HANDLE printer_ = nullptr;
+  std::vector<char> saved_;
+};
+
+TEST_F(PrinterSetupTest, TheSpoolerDialogStartsFromTheUsersSettingsAndKeepsThem) {
+  UserDefaultRestorer userDefault;
+  userDefault.Mark(7);
+  ASSERT_EQ(UserDefaultRestorer::Copies(userDefault.Read()), 7);
+  // The dialog starts from the user's settings: cancelled, or confirmed
+  // unchanged, they stay as they were (not the printer's own single copy).
+  for (const auto& [button, copies] : {std::pair{PSBTN_CANCEL, 7}, std::pair{PSBTN_OK, 7}}) {
+    qvtest::DialogDriver driver;
+    driver.Expect(kCaption, [&, button = button](HWND dialog) {
+      SelectPrinter(dialog, qvtest::kCupsPrinter);
+      qvtest::RunInsideLoop([&] { PostMessageA(GetActiveWindow(), PSM_PRESSBUTTON, button, 0); }, 1000);
+      PressButton(dialog, PrinterSetupDialog::kSetupButton);
+      PressButton(dialog, IDCANCEL);
+    });
+    qv::OpenPrinterSetup(nullptr);
+    EXPECT_TRUE(driver.Done());
+    const std::vector<char> kept = userDefault.Read();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(UserDefaultRestorer::Copies(kept), copies) << button;
+    EXPECT_STREQ(reinterpret_cast<const char*>(reinterpret_cast<const DEVMODEA*>(kept.data())->dmDeviceName),
+                 qvtest::kCupsPrinter);
+  }
 }
 
 TEST_F(PrinterSetupTest, ControlStartsTheControlPanelAndCloses) {

@@ -15,5 +15,6 @@ qv_test(devices_tests LINK devices SOURCES
   $<TARGET_OBJECTS:resources>
 )
 add_dependencies(devices_tests test_driver_laser test_driver_nomode)
+target_link_libraries(devices_tests PRIVATE winspool)
 
 target_sources(e2e_tests PRIVATE e2e/DevicesTest.cpp)
