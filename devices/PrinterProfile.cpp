@@ -10,9 +10,11 @@ std::vector<std::string> ReadDeviceKeys(std::size_t room) {
   std::string buffer(room, '\0');
   const DWORD length = GetProfileStringA("devices", nullptr, "", buffer.data(), static_cast<DWORD>(room));
   std::vector<std::string> names = KeyListNames(buffer.data(), room);
-  // A list that did not fit comes back as room - 2 characters, its last
-  // name cut short and ended there: that name is not a printer's.
-  if (room >= 2 && length == room - 2 && !names.empty()) names.pop_back();
+  // A list that did not fit comes back filling the room (its count is
+  // room - 2 on Windows, and not under Wine), its last name cut short and
+  // ended there: that name is not a printer's. A list that fits exactly looks the
+  // same, and loses its last name.
+  if (room >= 2 && length + 2 >= room && !names.empty()) names.pop_back();
   return names;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,19 @@ TEST_F(DeviceInfoTest, OpensOnTheScreenWithThePrintersInTheirOrderAfterIt) {
   EXPECT_EQ(qvtest::ListLines(Report(window)), ExpectedReport(dc));
   ReleaseDC(window, dc);
   EXPECT_NE(qvtest::ListLines(Report(window))[2], "");
+}
+
+TEST_F(DeviceInfoTest, AKeyListLongerThanItsBufferOffersOnlyWholeNames) {
+  // Fifteen names of 40 characters: 615 bytes, past the 511 asked for.
+  std::map<std::string, std::string> entries;
+  for (char letter = 'A'; letter < 'A' + 15; ++letter) entries[std::string(40, letter)] = "LASER,LPT1:";
+  qvtest::SetPrinterEntries(entries, "");
+  HWND window = Open();
+  ASSERT_NE(window, nullptr);
+  const auto offered = qvtest::ComboLines(Choice(window));
+  EXPECT_GE(offered.size(), 1u + 11u);  // "Screen" and every name ended within the buffer
+  EXPECT_LT(offered.size(), 1u + 15u);
+  for (size_t i = 1; i < offered.size(); ++i) EXPECT_EQ(entries.count(offered[i]), 1u) << offered[i];
 }
 
 TEST_F(DeviceInfoTest, TheTestPrinterReportsAsARasterPrinterAndTheScreenComesBack) {
