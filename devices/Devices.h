@@ -9,4 +9,7 @@ namespace qv {
 // already.
 void OpenPrinterSetup(HWND owner);
 
+// Brings the Device info window forward, or opens it.
+void OpenDeviceInfo();
+
 }  // namespace qv

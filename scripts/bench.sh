@@ -10,12 +10,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 "$QV_ROOT/scripts/build.sh"
 seconds=${1:-60}
 qv_ensure_display
-trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_display' EXIT
+trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_cups; qv_stop_display' EXIT
+qv_start_cups
 qv_ensure_prefix
 wine "$QV_BUILD/bin/panel_bench.exe"
 wine "$QV_BUILD/bin/launcher_bench.exe"
 wine "$QV_BUILD/bin/sysinfo_bench.exe"
 wine "$QV_BUILD/bin/font_bench.exe"
+wine "$QV_BUILD/bin/devices_bench.exe"
 
 # CPU ticks (user + system) of a Linux process, from /proc.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }

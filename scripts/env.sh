@@ -63,3 +63,79 @@ qv_ensure_prefix() {
     touch "$WINEPREFIX/.qv-configured"
   fi
 }
+
+# A private print server for the tests: cupsd on a socket under build/, with
+# one PDF queue, so that Wine lists a real raster printer. The machine's own
+# CUPS is neither used nor touched (CUPS_SERVER points every client, Wine
+# included, at this socket). Safe to run again: a server left by an earlier
+# run is stopped first.
+QV_PRINTER=QV_Test_PDF
+qv_start_cups() {
+  local root=$QV_BUILD/cups
+  mkdir -p "$root/etc/ppd" "$root/spool/tmp" "$root/cache" "$root/state" "$root/log"
+  qv_stop_cups
+  local socket=$root/cups.sock
+  # A socket's path has room for 107 bytes; a deep checkout uses /tmp.
+  if [ ${#socket} -gt 100 ]; then socket=/tmp/qv-cups-$(echo "$root" | md5sum | cut -c1-12).sock; fi
+  local user=
+  [ "$(id -u)" -ne 0 ] && user="User $(id -un)
+Group $(id -gn)"
+  cat > "$root/cups-files.conf" <<CONF
+ServerRoot $root/etc
+RequestRoot $root/spool
+TempDir $root/spool/tmp
+CacheDir $root/cache
+StateDir $root/state
+ErrorLog $root/log/error_log
+AccessLog $root/log/access_log
+PageLog $root/log/page_log
+$user
+CONF
+  cat > "$root/cupsd.conf" <<CONF
+Listen $socket
+Browsing No
+LogLevel warn
+WebInterface No
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+  # Both live in /usr/sbin, which a user's PATH may leave out.
+  local sbin=/usr/sbin
+  "$sbin/cupsd" -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" >>"$root/log/cupsd.out" 2>&1 &
+  echo $! > "$root/cupsd.pid"
+  export CUPS_SERVER=$socket
+  local i
+  for i in $(seq 1 100); do
+    [ -S "$socket" ] && lpstat -r >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  local out
+  if ! out=$("$sbin/lpadmin" -p "$QV_PRINTER" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>&1); then
+    echo "$out" >&2
+    return 1
+  fi
+}
+
+qv_stop_cups() {
+  local pidfile=$QV_BUILD/cups/cupsd.pid pid
+  [ -f "$pidfile" ] || return 0
+  pid=$(cat "$pidfile")
+  # Only our own server: the pid must still be a cupsd started on our config.
+  if grep -qs "$QV_BUILD/cups/cupsd.conf" "/proc/$pid/cmdline"; then
+    kill "$pid" 2>/dev/null || true
+    local i
+    for i in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  fi
+  rm -f "$pidfile"
+}

@@ -12,7 +12,8 @@ export WINEPREFIX="$QV_BUILD/shots-prefix"
 rm -rf "$WINEPREFIX"
 unset DISPLAY  # a screen of our own, the same size every time
 qv_ensure_display
-trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_display' EXIT
+trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_cups; qv_stop_display' EXIT
+qv_start_cups
 qv_ensure_prefix
 cp "$QV_ROOT/docs/shots/QV_PANEL.INI" "$WINEPREFIX/drive_c/windows/QV_PANEL.INI"
 

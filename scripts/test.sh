@@ -5,7 +5,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 "$QV_ROOT/scripts/build.sh"
 qv_ensure_display
-trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_display' EXIT
+trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_cups; qv_stop_display' EXIT
+qv_start_cups
 qv_ensure_prefix
 cd "$QV_BUILD"
 ctest --output-on-failure --timeout 600 "$@"

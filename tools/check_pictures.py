@@ -359,6 +359,7 @@ def main(argv=None):
     check_icon(p("icon.ico"), [(4, VGA)])
     check_icon(p("qvdisk.ico"), [(4, VGA), (1, [(0, 0, 0), (255, 255, 255)])])
     check_icon(p("fonticon.ico"), [(4, VGA)])
+    check_icon(p("devinfo.ico"), [(4, VGA)])
     check_grab_cursor(p("grab_c.cur"))
     check_icon(p("wicon.ico"), [(4, VGA)])
     faces = []

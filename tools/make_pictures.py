@@ -10,6 +10,8 @@ Writes, into <repo>/resources/:
     qvdisk.ico     32x32, 16 colours + 2 colours - the diskette icon.
     fonticon.ico   32x32, 16 colours - the Font Manager's icon: a page with a
                    letter and lines of text.
+    devinfo.ico    32x32, 16 colours - the Device info window's icon
+                   (resource DEVINFOICON).
     grab_c.cur     32x32, monochrome - the screen capture's crosshair,
                    hot spot (15,15).
     rescan_up.bmp, rescan_pressed.bmp, rescan_focus.bmp
@@ -551,6 +553,43 @@ ICON_FONT = """
     --------------------------------
 """
 
+# The Device info window's icon: a screen and a printer side by side, the
+# two kinds of device it reports on.
+ICON_DEVINFO = """
+    --------------------------------
+    --------------------------------
+    -KKKKKKKKKKKKKKKK---------------
+    -K..............K---------------
+    -K.KKKKKKKKKKKK.K---------------
+    -K.KCCCCCCCCCCK.K---------------
+    -K.KCWWCCCCCCCK.K---------------
+    -K.KCWCCCCCCCCK.K---------------
+    -K.KCCCCCCCCCCK.K---------------
+    -K.KCCCCCCCCCCK.K---------------
+    -K.KCCCCCCCCCCK.K---------------
+    -K.KKKKKKKKKKKK.K---------------
+    -K..........GG..K---------------
+    -KKKKKKKKKKKKKKKK---------------
+    -------K...K--------------------
+    -----KKKKKKKKK--KKKKKKKKKKK-----
+    -----K.......K--KWWWWWWWWWK-----
+    -----KKKKKKKKK--KWKKKKKKKWK-----
+    ----------------KWWWWWWWWWK-----
+    ----------------KWKKKKKWWWK-----
+    ----------------KWWWWWWWWWK-----
+    -------------KKKKKKKKKKKKKKKKK--
+    ------------KWWWWWWWWWWWWWWWDK--
+    ------------KW..............DK--
+    ------------KW..........GG..DK--
+    ------------KW..............DK--
+    ------------KDDDDDDDDDDDDDDDDK--
+    ------------KDKKKKKKKKKKKKKKDK--
+    ------------KDDDDDDDDDDDDDDDDK--
+    ------------KKKKKKKKKKKKKKKKKK--
+    --------------------------------
+    --------------------------------
+"""
+
 
 def icon_disk_mono(colour_art):
     """Two-colour version of the diskette: black plastic, white shutter
@@ -688,6 +727,7 @@ def build_all():
     bars = draw_bars(panel)
     app_icon = ico_bytes([ico_image(art(ICON_APP), PALETTE16, 4)])
     font_icon = ico_bytes([ico_image(art(ICON_FONT), PALETTE16, 4)])
+    devinfo_icon = ico_bytes([ico_image(art(ICON_DEVINFO), PALETTE16, 4)])
     disk_icon = ico_bytes([
         ico_image(art(ICON_DISK16), PALETTE16, 4),
         ico_image(icon_disk_mono(ICON_DISK16), PALETTE2, 1),
@@ -698,6 +738,7 @@ def build_all():
         "icon.ico": app_icon,
         "qvdisk.ico": disk_icon,
         "fonticon.ico": font_icon,
+        "devinfo.ico": devinfo_icon,
         "grab_c.cur": cur_bytes(grab_cursor_rows(), GRAB_HOTSPOT),
         "rescan_up.bmp": bmp_bytes(draw_rescan()),
         "rescan_pressed.bmp": bmp_bytes(draw_rescan(pressed=True)),

@@ -275,6 +275,25 @@ const std::vector<Shot>& Shots() {
          if (question) PostMessageA(question, WM_COMMAND, IDNO, 0);
          WaitUntil([&] { return !IsWindow(manager); });
        }},
+      // Left open for the next picture, which opens Device info from it.
+      {"printer-setup", "bordlg",
+       [] {
+         ClickPanelButton(running.panel, 2);
+         return ProgramWindow("", "Printer Setup");
+       },
+       [](HWND) {}},
+      {"device-info", "bordlg_qvdevinfo",
+       [] {
+         HWND setup = ProgramWindow("", "Printer Setup");
+         if (!setup) return HWND{};
+         RECT button;
+         GetWindowRect(GetDlgItem(setup, 2000), &button);
+         const int x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
+         MouseAt(x, y, MOUSEEVENTF_LEFTDOWN);
+         MouseAt(x, y, MOUSEEVENTF_LEFTUP);
+         return ProgramWindow("", "Device info");
+       },
+       CloseWithEscape},
       {"capture", "QV-GRABCOVER",
        [] {
          ClickPanelButton(running.panel, 5);

@@ -1,0 +1,141 @@
+#include "devices/DeviceInfoDialog.h"
+
+#include <memory>
+
+#include "ctllib/ControlLibrary.h"
+#include "devices/DeviceReport.h"
+#include "devices/Devices.h"
+#include "devices/PrinterProfile.h"
+#include "platform/GdiHolders.h"
+#include "ui/DialogRunner.h"
+
+namespace qv {
+
+namespace {
+
+DeviceInfoDialog* current = nullptr;
+
+// A printer's context from CreateDC, deleted with DeleteDC.
+class PrinterDC {
+ public:
+  PrinterDC(const std::string& driver, const std::string& device, const std::string& port)
+      : dc_(CreateDCA(driver.c_str(), device.c_str(), port.c_str(), nullptr)) {}
+  ~PrinterDC() {
+    if (dc_) DeleteDC(dc_);
+  }
+  PrinterDC(const PrinterDC&) = delete;
+  PrinterDC& operator=(const PrinterDC&) = delete;
+  operator HDC() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+}  // namespace
+
+const OnMessage<DeviceInfoDialog> DeviceInfoDialog::kMessages[] = {
+    {WM_INITDIALOG, &DeviceInfoDialog::OnInitDialog},
+    {WM_DRAWITEM, &DeviceInfoDialog::OnDrawItem},
+    {WM_CLOSE, &DeviceInfoDialog::OnClose},
+};
+
+const OnCommand<DeviceInfoDialog> DeviceInfoDialog::kCommands[] = {
+    {kDeviceChoice, CBN_SELCHANGE, &DeviceInfoDialog::CmDeviceChosen},
+    {kDeviceChoice, kAnyNotification, &DeviceInfoDialog::CmIgnore},
+    {IDOK, kAnyNotification, &DeviceInfoDialog::CmClose},
+    {IDCANCEL, kAnyNotification, &DeviceInfoDialog::CmClose},
+};
+
+template class TableDialog<DeviceInfoDialog>;
+
+DeviceInfoDialog::DeviceInfoDialog() : TableDialog(kTemplate) { current = this; }
+
+DeviceInfoDialog::~DeviceInfoDialog() {
+  if (current == this) current = nullptr;
+}
+
+DeviceInfoDialog* DeviceInfoDialog::Current() { return current; }
+
+bool DeviceInfoDialog::RegisterItsClass() {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSEXA windowClass{sizeof windowClass};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = CtlDefDlgProc;
+  windowClass.cbWndExtra = DLGWINDOWEXTRA;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(instance, kIcon);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  windowClass.lpszClassName = kClassName;
+  return RegisterWindowClass(windowClass);
+}
+
+LRESULT DeviceInfoDialog::OnInitDialog(const Message&) {
+  HWND choice = GetDlgItem(Handle(), kDeviceChoice);
+  screenIndex_ = static_cast<short>(SendMessageA(choice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Screen")));
+  SendMessageA(choice, CB_SETCURSEL, screenIndex_, 0);
+  for (const std::string& key : ReadDeviceKeys(kKeyListRoom)) {
+    // A name longer than the name buffer could not be reported on.
+    if (key.size() < kNameRoom) SendMessageA(choice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(key.c_str()));
+  }
+  WindowDC dc(Handle());
+  ReportDeviceCaps(GetDlgItem(Handle(), kReport), dc);
+  return TRUE;
+}
+
+LRESULT DeviceInfoDialog::OnDrawItem(const Message& message) {
+  const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(message.lParam);
+  if (item.CtlID != static_cast<UINT>(kReport) || item.itemID == static_cast<UINT>(-1)) return TRUE;
+  HWND list = GetDlgItem(Handle(), kReport);
+  const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, item.itemID, 0);
+  if (length == LB_ERR) return TRUE;
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const LRESULT copied = SendMessageA(list, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
+  DrawReportLine(item.hDC, item.rcItem, text, item.itemAction);
+  return TRUE;
+}
+
+LRESULT DeviceInfoDialog::OnClose(const Message&) {
+  CloseDialog(IDCANCEL);
+  return 0;
+}
+
+void DeviceInfoDialog::CmClose(const Command&) { CloseDialog(IDCANCEL); }
+
+void DeviceInfoDialog::CmDeviceChosen(const Command&) {
+  HWND choice = GetDlgItem(Handle(), kDeviceChoice);
+  const LRESULT index = SendMessageA(choice, CB_GETCURSEL, 0, 0);
+  if (index == CB_ERR) return;
+  if (index == screenIndex_) {
+    WindowDC dc(Handle());
+    ReportDeviceCaps(GetDlgItem(Handle(), kReport), dc);
+    return;
+  }
+  const LRESULT length = SendMessageA(choice, CB_GETLBTEXTLEN, index, 0);
+  if (length == CB_ERR || static_cast<std::size_t>(length) >= kNameRoom) return;
+  std::string device(static_cast<std::size_t>(length) + 1, '\0');
+  SendMessageA(choice, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(device.data()));
+  device.resize(static_cast<std::size_t>(length));
+  ReportOnPrinter(device);
+}
+
+void DeviceInfoDialog::ReportOnPrinter(const std::string& device) {
+  const std::string value = ReadProfileText("devices", device.c_str(), kValueRoom);
+  const std::size_t comma = value.find(',');
+  if (comma == std::string::npos) return;  // no context: the report stays
+  PrinterDC dc(value.substr(0, comma), device, value.substr(comma + 1));
+  if (!dc) return;
+  ReportDeviceCaps(GetDlgItem(Handle(), kReport), dc);
+}
+
+void OpenDeviceInfo() {
+  if (DeviceInfoDialog* open = DeviceInfoDialog::Current()) {
+    SetFocus(open->Handle());
+    return;
+  }
+  DeviceInfoDialog::RegisterItsClass();
+  MakeModelessWindow(std::make_unique<DeviceInfoDialog>());
+}
+
+}  // namespace qv
