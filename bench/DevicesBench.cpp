@@ -13,27 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "devices/DeviceInfoDialog.h"
 #include "devices/Devices.h"
 #include "devices/ReportLines.h"
 
 namespace {
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> times) {
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  return times[times.size() / 2];
-}
+using qvbench::Median;
+using qvbench::Now;
 
 void PumpPending() {
   MSG message;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "fonts/FontInfoFile.h"
 #include "fonts/FontInfoFormat.h"
 #include "fonts/FontManager.h"
@@ -26,21 +27,8 @@
 
 namespace {
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> times) {
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  return times[times.size() / 2];
-}
+using qvbench::Median;
+using qvbench::Now;
 
 // Median times (µs) of two operations, run in turns.
 template <class First, class Second>

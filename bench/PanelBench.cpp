@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "platform/ProgramDirectory.h"
 #include "ui/PanelFont.h"
 #include "bench/FloorCalls.h"
@@ -19,21 +20,8 @@
 
 namespace {
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> times) {
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  return times[times.size() / 2];
-}
+using qvbench::Median;
+using qvbench::Now;
 
 // Median times of two calls in microseconds, taken in turns so that both
 // meet the same moments of the machine.

@@ -11,27 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "sysinfo/SystemInfo.h"
 #include "ui/ListBox.h"
 #include "ui/ToolWindows.h"
 
 namespace {
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) * 1e3 / static_cast<double>(frequency.QuadPart);
-}
+using qvbench::Median;
 
-double Median(std::vector<double> times) {
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  return times[times.size() / 2];
-}
+// This benchmark counts in milliseconds.
+double Now() { return qvbench::Now() / 1e3; }
 
 struct BarePass {
   int processes = 0;

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/SystemFolders.h"
+
 namespace qv {
 
 namespace {
@@ -18,21 +20,10 @@ ControlPanelStarter& Starter() {
   return starter;
 }
 
-std::string InFolder(UINT (WINAPI* folder)(LPSTR, UINT), const char* fileName) {
-  char directory[MAX_PATH];
-  const UINT length = folder(directory, sizeof directory);
-  if (length == 0 || length >= sizeof directory) return {};
-  return std::string(directory, length) + "\\" + fileName;
-}
-
 }  // namespace
 
 std::string ControlPanelPath() {
-  for (const std::string& path : {InFolder(GetWindowsDirectoryA, "CONTROL.EXE"),
-                                  InFolder(GetSystemDirectoryA, "control.exe")}) {
-    if (!path.empty() && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return path;
-  }
-  return {};
+  return FirstExistingSystemFile({{SystemFolder::Windows, "CONTROL.EXE"}, {SystemFolder::System, "control.exe"}});
 }
 
 void StartControlPanel() { Starter()(); }

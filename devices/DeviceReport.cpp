@@ -29,15 +29,8 @@ void BlackText(HDC dc, int x, int y, const std::string& text) {
 
 void ReportDeviceCaps(HWND list, HDC dc) {
   const std::vector<std::string> lines = ReportLines([dc](int index) { return GetDeviceCaps(dc, index); });
-  // Drawing goes off before the list is emptied: emptied with drawing on,
-  // the list would take its scroll bar away and give it back at once, which
-  // under Wine costs several times the whole report.
-  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-  const ListBox box(list);
-  box.Reset();
-  for (const std::string& line : lines) box.Add(line);
-  SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(list, nullptr, TRUE);
+  const ListFill fill(list);
+  for (const std::string& line : lines) fill.Add(line);
 }
 
 void DrawReportLine(HDC dc, const RECT& item, const std::string& text, UINT action) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devices/DeviceEntries.h"
+#include "platform/SystemFolders.h"
 
 namespace qv {
 
@@ -104,10 +105,7 @@ std::string DriverLibraryPath(const std::string& driver) {
   }
   const std::string fileName = driver + ".DRV";
   if (fileName.size() + 1 > kLibraryNameRoom) return {};
-  char directory[MAX_PATH];
-  const UINT length = GetSystemDirectoryA(directory, sizeof directory);
-  if (length == 0 || length >= sizeof directory) return {};
-  return std::string(directory, length) + "\\" + fileName;
+  return SystemFolderFile(SystemFolder::System, fileName.c_str());
 }
 
 bool IsSpoolerDriver(const std::string& driver) {

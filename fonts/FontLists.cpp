@@ -35,14 +35,12 @@ AttributeSet AttributeSetFromSelection(HWND list) {
 }
 
 void ShowAttributeSet(HWND list, AttributeSet attributes) {
-  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+  const DrawingOff drawingOff(list);
   SendMessageA(list, LB_SETSEL, FALSE, -1);
   SendMessageA(list, LB_SETTOPINDEX, 0, 0);
   for (int i = kAttributeCount - 1; i >= 0; --i) {
     if (attributes & (AttributeSet{1} << i)) SendMessageA(list, LB_SETSEL, TRUE, i);
   }
-  SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(list, nullptr, TRUE);
 }
 
 }  // namespace qv

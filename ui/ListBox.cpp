@@ -25,14 +25,13 @@ int ListBox::FindPrefix(const char* prefix, int start) const {
   return static_cast<int>(SendMessageA(box_, LB_FINDSTRING, start, reinterpret_cast<LPARAM>(prefix)));
 }
 
-ListFill::ListFill(HWND box) : list_(box) {
-  list_.Reset();
-  SendMessageA(box, WM_SETREDRAW, FALSE, 0);
+DrawingOff::DrawingOff(HWND control) : control_(control) { SendMessageA(control_, WM_SETREDRAW, FALSE, 0); }
+
+DrawingOff::~DrawingOff() {
+  SendMessageA(control_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(control_, nullptr, TRUE);
 }
 
-ListFill::~ListFill() {
-  SendMessageA(list_.Handle(), WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(list_.Handle(), nullptr, TRUE);
-}
+ListFill::ListFill(HWND box) : drawingOff_(box), list_(box) { list_.Reset(); }
 
 }  // namespace qv

@@ -32,21 +32,33 @@ class ListBox {
   HWND box_;
 };
 
-// Empties a list and switches its drawing off while it is refilled; drawing
-// comes back on, and the list is repainted, on every path out of the scope.
+// Switches a control's drawing off for the scope; it comes back on, and the
+// control is repainted, on every path out of it.
+class DrawingOff {
+ public:
+  explicit DrawingOff(HWND control);
+  ~DrawingOff();
+  DrawingOff(const DrawingOff&) = delete;
+  DrawingOff& operator=(const DrawingOff&) = delete;
+
+ private:
+  HWND control_;
+};
+
+// Empties a list with its drawing off, for a refill; drawing comes back on
+// at the end of the scope. Drawing goes off first: a list emptied while it
+// draws takes its scroll bar away and gives it back at once.
 class ListFill {
  public:
   explicit ListFill(HWND box);
   ListFill(HWND dialog, int id) : ListFill(GetDlgItem(dialog, id)) {}
-  ~ListFill();
-  ListFill(const ListFill&) = delete;
-  ListFill& operator=(const ListFill&) = delete;
 
   const ListBox& List() const { return list_; }
   int Add(const char* text) const { return list_.Add(text); }
   int Add(const std::string& text) const { return list_.Add(text); }
 
  private:
+  DrawingOff drawingOff_;
   ListBox list_;
 };
 
