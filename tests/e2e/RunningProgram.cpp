@@ -87,6 +87,20 @@ void MouseAt(int x, int y, DWORD buttons) {
 }
 
 void ClickPanelButton(HWND panel, int index) {
+  // A collapsed panel shows no buttons: a click on its well brings them
+  // back first, as a user's would.
+  const auto width = [panel] {
+    RECT frame;
+    GetWindowRect(panel, &frame);
+    return frame.right - frame.left;
+  };
+  if (width() < 308) {
+    RECT frame;
+    GetWindowRect(panel, &frame);
+    MouseAt(frame.right - 20, frame.top + 15, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(frame.right - 20, frame.top + 15, MOUSEEVENTF_LEFTUP);
+    WaitUntil([&] { return width() == 308; });
+  }
   POINT button{3 + 23 * (index - 1) + 11, 15};
   ClientToScreen(panel, &button);
   MouseAt(button.x, button.y, MOUSEEVENTF_LEFTDOWN);

@@ -133,6 +133,35 @@ TEST_F(StartupTest, ButtonFiveThenARealDragPutsTheRectangleOnTheClipboard) {
   EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
+// Tool windows still open when the panel closes go with the program, before
+// the libraries that draw them are unloaded: the program ends normally.
+TEST_F(StartupTest, ToolWindowsOpenAtCloseGoWithTheProgram) {
+  RunningPanel running = StartPanel(program_);
+  Program& program = *running.program;
+  HWND panel = running.panel;
+  ASSERT_NE(panel, nullptr);
+  PostMessageA(panel, WM_COMMAND, 110, 0);  // Active tasks
+  ASSERT_NE(WaitForWindow(program.Id(), "BORDLG_QVMEMINFO", "Task list"), nullptr);
+  PostMessageA(panel, WM_COMMAND, 108, 0);  // Active modules
+  ASSERT_NE(WaitForWindow(program.Id(), "BORDLG_QVMEMINFO", "Module list"), nullptr);
+  ClickPanelButton(panel, 3);
+  HWND fontManager = WaitForWindow(program.Id(), "bordlg_qvfontman");
+  ASSERT_NE(fontManager, nullptr);
+
+  PostMessageA(panel, WM_COMMAND, 100, 0);
+  // Font tags not yet saved (a refresh that found new families) are asked
+  // about first; No lets them go.
+  HWND question = nullptr;
+  WaitUntil([&] {
+    for (HWND window : TopLevelWindows(program.Id(), "", "Font Manager")) {
+      if (window != fontManager) question = window;
+    }
+    return question != nullptr || program.WaitForExit(0) != STILL_ACTIVE;
+  });
+  if (question) PostMessageA(question, WM_COMMAND, IDNO, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
 // The menu's "Panel" and button 6 open their dialogs above the panel.
 TEST_F(StartupTest, ControlPanelAndAboutBoxFromTheRunningProgram) {
   RunningPanel running = StartPanel(program_);
