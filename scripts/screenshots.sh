@@ -4,7 +4,21 @@
 # opens each window from the panel with real clicks and keys (SHOTS.EXE),
 # and saves each window, cropped to its frame, as docs/<name>.png.
 # The test command does not run this; run it after a change that shows.
+#
+# The program keeps its font tags in FONTINFO.DAT beside itself, so it runs
+# here from a folder of its own (build/shots-bin; build/bin is the tests'),
+# with the tagged file of docs/shots/: the same tags give the same pictures.
+#   scripts/screenshots.sh               the pictures
+#   scripts/screenshots.sh --tag-fonts   remakes docs/shots/FONTINFO.DAT: the
+#                                        program tags a few installed families
+#                                        (SHOTS.EXE's table) and saves
 set -euo pipefail
+mode=pictures
+case "${1:-}" in
+  "") ;;
+  --tag-fonts) mode=tag-fonts ;;
+  *) echo "usage: $0 [--tag-fonts]" >&2; exit 2 ;;
+esac
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 "$QV_ROOT/scripts/build.sh"
 
@@ -17,10 +31,25 @@ qv_start_cups
 qv_ensure_prefix
 cp "$QV_ROOT/docs/shots/QV_PANEL.INI" "$WINEPREFIX/drive_c/windows/QV_PANEL.INI"
 
+bin="$QV_BUILD/shots-bin"
+rm -rf "$bin"
+mkdir -p "$bin"
+for file in QVPANEL.EXE BWCC.DLL RODA.DLL SHOTS.EXE; do
+  cp "$QV_BUILD/bin/$file" "$bin/"
+done
+
+if [ "$mode" = tag-fonts ]; then
+  wine "$bin/SHOTS.EXE" --tag-fonts
+  cp "$bin/FONTINFO.DAT" "$QV_ROOT/docs/shots/FONTINFO.DAT"
+  echo "tags in $QV_ROOT/docs/shots/FONTINFO.DAT"
+  exit 0
+fi
+
+cp "$QV_ROOT/docs/shots/FONTINFO.DAT" "$bin/FONTINFO.DAT"
 out="$QV_BUILD/shots"
 rm -rf "$out"
 mkdir -p "$out"
-wine "$QV_BUILD/bin/SHOTS.EXE" "$(winepath -w "$out")"
+wine "$bin/SHOTS.EXE" "$(winepath -w "$out")"
 for bmp in "$out"/*.bmp; do
   convert "$bmp" -strip "$QV_ROOT/docs/$(basename "${bmp%.bmp}").png"
 done

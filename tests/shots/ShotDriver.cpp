@@ -2,6 +2,10 @@
 // opens each of its windows the way a user does (real clicks and keys) and
 // saves each window, cropped to its frame, as a BMP in the folder given.
 // scripts/screenshots.sh runs it and turns the BMPs into PNGs.
+//
+// With --tag-fonts it makes the tagged FONTINFO.DAT the font pictures start
+// from instead: the program beside it, with no FONTINFO.DAT, tags a few
+// families by clicks in the Font Manager and saves.
 #include <windows.h>
 
 #include <cstdio>
@@ -123,20 +127,125 @@ void CloseWithEscape(HWND window) {
   WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); });
 }
 
-// A real double-click on a line of an info list, scrolled into view first.
-void DoubleClickListLine(HWND dialog, int index) {
-  HWND list = GetDlgItem(dialog, 100);
-  SendMessageA(list, LB_SETTOPINDEX, index, 0);
-  RECT line{};
+void ClickAt(POINT at, int clicks = 1) {
+  for (int click = 0; click < clicks; ++click) {
+    MouseAt(at.x, at.y, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(at.x, at.y, MOUSEEVENTF_LEFTUP);
+  }
+}
+
+// A panel button pressed as a user does: while another window is active the
+// panel shows only its well, and a click on the well brings the buttons back
+// first.
+void PressPanelButton(int index) {
+  RECT frame;
+  GetWindowRect(running.panel, &frame);
+  if (frame.right - frame.left < 308) {
+    ClickAt({frame.right - 30, frame.top + 15});
+    WaitUntil([] {
+      RECT now;
+      GetWindowRect(running.panel, &now);
+      return now.right - now.left == 308;
+    });
+  }
+  ClickPanelButton(running.panel, index);
+}
+
+// A real click in the middle of a dialog's control.
+void ClickControl(HWND dialog, int id) {
+  RECT rect;
+  GetWindowRect(GetDlgItem(dialog, id), &rect);
+  ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+// A real click (or double-click) on a line of a list box; a line out of
+// sight is scrolled to just below the top first, as a user scrolls to it.
+void ClickListLine(HWND list, int index, int clicks = 1) {
+  RECT client, line{};
+  GetClientRect(list, &client);
   SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&line));
+  if (line.top < client.top || line.bottom > client.bottom) {
+    SendMessageA(list, LB_SETTOPINDEX, index > 2 ? index - 2 : 0, 0);
+    UpdateWindow(list);
+    SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&line));
+  }
   POINT at{line.left + 10, (line.top + line.bottom) / 2};
   ClientToScreen(list, &at);
-  MouseAt(at.x, at.y);
-  for (int click = 0; click < 2; ++click) {
-    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-    Sleep(30);
+  ClickAt(at, clicks);
+  Sleep(200);
+}
+
+// A real double-click on a line of an info list.
+void DoubleClickListLine(HWND dialog, int index) { ClickListLine(GetDlgItem(dialog, 100), index, 2); }
+
+// A real click on the line of a dialog's list that reads text (any letter
+// case); false when no line does.
+bool ClickListText(HWND dialog, int listId, const char* text) {
+  HWND list = GetDlgItem(dialog, listId);
+  const LRESULT index = SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
+  if (index == LB_ERR) {
+    std::printf("FAILED: no line \"%s\" in list %d\n", text, listId);
+    return false;
   }
+  ClickListLine(list, static_cast<int>(index));
+  return true;
+}
+
+// A window of the program that is not the one given, by caption: the
+// question a closing window asks under its own caption.
+HWND OtherProgramWindow(HWND besides, const char* caption) {
+  for (HWND window : TopLevelWindows(running.program->Id(), "", caption)) {
+    if (window != besides) return window;
+  }
+  return nullptr;
+}
+
+// Closes the Font Manager with Esc; should it ask about unsaved tags (the
+// tags file missing, or the installed families changed since it was made),
+// the answer is No, so the file stays as it was.
+void CloseFontManager(HWND manager) {
+  if (!manager) return;
+  SetForegroundWindow(manager);
+  Keys({VK_ESCAPE});
+  HWND question = nullptr;
+  WaitUntil([&] {
+    question = OtherProgramWindow(manager, "Font Manager");
+    return question != nullptr || !IsWindow(manager);
+  });
+  if (question) {
+    std::printf("note: the Font Manager asked to save: the tags file does not match the installed families\n");
+    PostMessageA(question, WM_COMMAND, IDNO, 0);
+  }
+  WaitUntil([&] { return !IsWindow(manager); });
+}
+
+// The families the font pictures show, with their tags (the Member list's
+// words). --tag-fonts makes FONTINFO.DAT from this table.
+struct TaggedFamily {
+  const char* family;
+  std::vector<const char*> words;
+};
+const std::vector<TaggedFamily> kTaggedFamilies = {
+    {"DejaVu Sans", {"Sans-serif", "Proportional", "Normal Weight", "Normal Width", "Greek", "Good kerning",
+                     "Good Hints", "Lower case also"}},
+    {"DejaVu Sans Mono", {"Sans-serif", "Normal Weight", "Normal Width", "Greek", "Lower case also"}},
+    {"DejaVu Serif", {"Roman", "Proportional", "Normal Weight", "Normal Width", "Greek", "Good kerning",
+                      "Lower case also"}},
+    {"Liberation Mono", {"Normal Weight", "Normal Width", "Good Hints", "Lower case also"}},
+    {"Liberation Sans", {"Sans-serif", "Proportional", "Normal Weight", "Normal Width", "Good Hints",
+                         "Lower case also"}},
+    {"Liberation Serif", {"Roman", "Proportional", "Normal Weight", "Normal Width", "Good Hints",
+                          "Lower case also"}},
+};
+// The Font Manager picture's family, and the Find font picture's search
+// and the family chosen among its results.
+constexpr const char* kManagerFamily = "DejaVu Sans";
+const std::vector<const char*> kSearchWords = {"Roman", "Proportional"};
+constexpr const char* kFoundFamily = "Liberation Serif";
+
+HWND OpenFontManager() {
+  PressPanelButton(3);
+  return ProgramWindow("bordlg_qvfontman", "Font Manager");
 }
 
 // One picture: how to open the window, which window it is, how to close it.
@@ -162,7 +271,16 @@ const std::vector<Shot>& Shots() {
          return running.panel;
        },
        [](HWND) {}},
-      {"menu", "#32768", [] { return OpenPopupMenu(); }, [](HWND) { Keys({VK_ESCAPE}); }},
+      // The pointer moved off the menu, which opens over it, so that no item
+      // shows as about to be chosen.
+      {"menu", "#32768",
+       [] {
+         HWND menu = OpenPopupMenu();
+         const POINT at = WellPoint();
+         MouseAt(at.x, at.y + 10, MOUSEEVENTF_MOVE);
+         return menu;
+       },
+       [](HWND) { Keys({VK_ESCAPE}); }},
       {"control-panel", "BorDlg",
        [] {
          ChooseMenuItem(kPanelDialog);
@@ -171,7 +289,7 @@ const std::vector<Shot>& Shots() {
        CloseWithEscape},
       {"about", "bordlg",
        [] {
-         ClickPanelButton(running.panel, 6);
+         PressPanelButton(6);
          return ProgramWindow("", "About");
        },
        CloseWithEscape},
@@ -217,7 +335,7 @@ const std::vector<Shot>& Shots() {
        CloseWithEscape},
       {"run-program", "BORDLG",
        [] {
-         ClickPanelButton(running.panel, 1);
+         PressPanelButton(1);
          return ProgramWindow("", "Run program");
        },
        [](HWND) {}},
@@ -226,59 +344,62 @@ const std::vector<Shot>& Shots() {
        [] {
          HWND run = ProgramWindow("", "Run program");
          if (!run) return HWND{};
-         HWND list = GetDlgItem(run, QV_ID_PROGRAM_LIST);
-         RECT line{};
-         SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&line));
-         POINT at{line.left + 10, (line.top + line.bottom) / 2};
-         ClientToScreen(list, &at);
-         MouseAt(at.x, at.y, MOUSEEVENTF_LEFTDOWN);
-         MouseAt(at.x, at.y, MOUSEEVENTF_LEFTUP);
-         HWND edit = GetDlgItem(run, QV_ID_EDIT_PROGRAM);
-         RECT button;
-         GetWindowRect(edit, &button);
-         MouseAt((button.left + button.right) / 2, (button.top + button.bottom) / 2, MOUSEEVENTF_LEFTDOWN);
-         MouseAt((button.left + button.right) / 2, (button.top + button.bottom) / 2, MOUSEEVENTF_LEFTUP);
+         ClickListLine(GetDlgItem(run, QV_ID_PROGRAM_LIST), 0);
+         ClickControl(run, QV_ID_EDIT_PROGRAM);
          return ProgramWindow("", "Program Properties");
        },
        [](HWND properties) {
          CloseWithEscape(properties);
          CloseWithEscape(ProgramWindow("", "Run program"));
        }},
-      // A family chosen, so that the sample line shows; closed without
-      // saving (a fresh prefix has no FONTINFO.DAT, so the closing asks).
+      // A tagged family chosen: its tags in the Member list, Registered
+      // ticked, the sample line in its face. Left open for the search.
       {"font-manager", "bordlg_qvfontman",
        [] {
-         ClickPanelButton(running.panel, 3);
-         HWND manager = ProgramWindow("bordlg_qvfontman", "Font Manager");
-         if (!manager) return HWND{};
-         HWND list = GetDlgItem(manager, QV_FONT_FONTS_LIST);
-         RECT line{};
-         SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&line));
-         POINT at{line.left + 10, (line.top + line.bottom) / 2};
-         ClientToScreen(list, &at);
-         MouseAt(at.x, at.y, MOUSEEVENTF_LEFTDOWN);
-         MouseAt(at.x, at.y, MOUSEEVENTF_LEFTUP);
-         Sleep(300);
+         HWND manager = OpenFontManager();
+         if (!manager || !ClickListText(manager, QV_FONT_FONTS_LIST, kManagerFamily)) return HWND{};
+         if (!WaitUntil([&] { return IsDlgButtonChecked(manager, QV_FONT_REGISTERED) == BST_CHECKED; })) {
+           std::printf("FAILED: %s is not tagged: is FONTINFO.DAT beside the program?\n", kManagerFamily);
+           return HWND{};
+         }
          return manager;
        },
-       [](HWND manager) {
-         if (!manager) return;
-         SetForegroundWindow(manager);
-         Keys({VK_ESCAPE});
-         HWND question = nullptr;
-         WaitUntil([&] {
-           for (HWND window : TopLevelWindows(running.program->Id(), "", "Font Manager")) {
-             if (window != manager) question = window;
-           }
-           return question != nullptr || !IsWindow(manager);
-         });
-         if (question) PostMessageA(question, WM_COMMAND, IDNO, 0);
-         WaitUntil([&] { return !IsWindow(manager); });
+       [](HWND) {}},
+      // Find font... from the Font Manager left open above: the words of
+      // the search picked.
+      {"font-attributes", "bordlg",
+       [] {
+         HWND manager = ProgramWindow("bordlg_qvfontman", "Font Manager");
+         if (!manager) return HWND{};
+         ClickControl(manager, QV_FONT_FIND);
+         HWND attributes = ProgramWindow("", "Font attributes");
+         if (!attributes) return HWND{};
+         for (const char* word : kSearchWords) {
+           if (!ClickListText(attributes, QV_FONT_MEMBER_LIST, word)) return HWND{};
+         }
+         return attributes;
+       },
+       [](HWND) {}},
+      // OK in the attributes above: the families carrying those words, one
+      // of them chosen for its sample line.
+      {"find-font", "bordlg",
+       [] {
+         HWND attributes = ProgramWindow("", "Font attributes");
+         if (!attributes) return HWND{};
+         ClickControl(attributes, IDOK);
+         HWND find = ProgramWindow("", "Find font");
+         if (!find || !ClickListText(find, QV_FONT_FONTS_LIST, kFoundFamily)) return HWND{};
+         return find;
+       },
+       [](HWND find) {
+         CloseWithEscape(find);
+         CloseWithEscape(ProgramWindow("", "Font attributes"));
+         CloseFontManager(ProgramWindow("bordlg_qvfontman", "Font Manager"));
        }},
       // Left open for the next picture, which opens Device info from it.
       {"printer-setup", "bordlg",
        [] {
-         ClickPanelButton(running.panel, 2);
+         PressPanelButton(2);
          return ProgramWindow("", "Printer Setup");
        },
        [](HWND) {}},
@@ -286,38 +407,84 @@ const std::vector<Shot>& Shots() {
        [] {
          HWND setup = ProgramWindow("", "Printer Setup");
          if (!setup) return HWND{};
-         RECT button;
-         GetWindowRect(GetDlgItem(setup, 2000), &button);
-         const int x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
-         MouseAt(x, y, MOUSEEVENTF_LEFTDOWN);
-         MouseAt(x, y, MOUSEEVENTF_LEFTUP);
+         ClickControl(setup, 2000);
          return ProgramWindow("", "Device info");
        },
        CloseWithEscape},
+      // The cover of a capture in progress, its outline drawn round the
+      // sample line of a Font Manager left on the screen; the picture is
+      // cropped to the Font Manager, which the cover shows as it was.
       {"capture", "QV-GRABCOVER",
        [] {
-         ClickPanelButton(running.panel, 5);
+         HWND manager = OpenFontManager();
+         if (!manager || !ClickListText(manager, QV_FONT_FONTS_LIST, kManagerFamily)) return HWND{};
+         RECT sample;
+         GetWindowRect(GetDlgItem(manager, QV_FONT_SAMPLE), &sample);
+         PressPanelButton(5);
          WaitUntil([] { return !IsWindowVisible(running.panel); });
          Sleep(500);
-         MouseAt(300, 200, MOUSEEVENTF_LEFTDOWN);
-         MouseAt(400, 260);
-         MouseAt(520, 330);
-         return ProgramWindow("QV-GRABCOVER");
+         MouseAt(sample.left - 3, sample.top - 3, MOUSEEVENTF_LEFTDOWN);
+         MouseAt((sample.left + sample.right) / 2, (sample.top + sample.bottom) / 2);
+         MouseAt(sample.right + 3, sample.bottom + 3);
+         return ProgramWindow("QV-GRABCOVER") ? manager : HWND{};
        },
-       [](HWND) {
+       [](HWND manager) {
          Keys({VK_ESCAPE});
-         MouseAt(520, 330, MOUSEEVENTF_LEFTUP);
+         POINT at;
+         GetCursorPos(&at);
+         MouseAt(at.x, at.y, MOUSEEVENTF_LEFTUP);
          WaitUntil([] { return IsWindowVisible(running.panel) != FALSE; });
+         CloseFontManager(manager);
        }},
   };
   return shots;
 }
 
+// Tags the table's families in the Font Manager with real clicks and saves:
+// FONTINFO.DAT beside the program holds them afterwards.
+int TagFonts() {
+  const std::string path = qv::ProgramDirectoryFile("FONTINFO.DAT");
+  DeleteFileA(path.c_str());
+  HWND manager = OpenFontManager();
+  if (!manager) {
+    std::printf("FAILED: the Font Manager did not open\n");
+    return 1;
+  }
+  int failures = 0;
+  for (const TaggedFamily& tagged : kTaggedFamilies) {
+    if (!ClickListText(manager, QV_FONT_FONTS_LIST, tagged.family)) {
+      ++failures;
+      continue;
+    }
+    for (const char* word : tagged.words) failures += ClickListText(manager, QV_FONT_MEMBER_LIST, word) ? 0 : 1;
+    std::printf("tagged %s\n", tagged.family);
+  }
+  ClickControl(manager, QV_FONT_SAVE);
+  if (!WaitUntil([&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; })) {
+    std::printf("FAILED: Save wrote no %s\n", path.c_str());
+    ++failures;
+  }
+  CloseFontManager(manager);
+  return failures;
+}
+
+int TakePictures() {
+  int failures = 0;
+  for (const Shot& shot : Shots()) {
+    HWND window = shot.open();
+    failures += SaveWindow(window, shot.name) ? 0 : 1;
+    shot.close(window);
+    Sleep(300);
+  }
+  return failures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool tagFonts = argc == 2 && std::string(argv[1]) == "--tag-fonts";
   if (argc < 2) {
-    std::printf("usage: SHOTS.EXE <output folder>\n");
+    std::printf("usage: SHOTS.EXE <output folder> | SHOTS.EXE --tag-fonts\n");
     return 2;
   }
   outputFolder = argv[1];
@@ -326,19 +493,7 @@ int main(int argc, char** argv) {
     std::printf("FAILED: the panel did not start\n");
     return 1;
   }
-  int failures = 0;
-  for (const Shot& shot : Shots()) {
-    HWND window = shot.open();
-    // The capture in progress is shown around its outline, not as the
-    // screen-wide cover.
-    if (std::string(shot.name) == "capture") {
-      failures += SaveScreenRect(RECT{250, 150, 570, 380}, shot.name) ? 0 : 1;
-    } else {
-      failures += SaveWindow(window, shot.name) ? 0 : 1;
-    }
-    shot.close(window);
-    Sleep(300);
-  }
+  const int failures = tagFonts ? TagFonts() : TakePictures();
   PostMessageA(running.panel, WM_COMMAND, 100, 0);
   running.program->WaitForExit();
   return failures == 0 ? 0 : 1;
