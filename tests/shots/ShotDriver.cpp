@@ -271,13 +271,17 @@ const std::vector<Shot>& Shots() {
          return running.panel;
        },
        [](HWND) {}},
-      // The pointer moved off the menu, which opens over it, so that no item
-      // shows as about to be chosen.
+      // The menu opens over the pointer, which lights the item under it;
+      // the pointer is moved onto the menu's top edge, above every item, so
+      // that no item shows as about to be chosen (Wine keeps the light when
+      // the pointer leaves the menu).
       {"menu", "#32768",
        [] {
          HWND menu = OpenPopupMenu();
-         const POINT at = WellPoint();
-         MouseAt(at.x, at.y + 10, MOUSEEVENTF_MOVE);
+         RECT frame;
+         GetWindowRect(menu, &frame);
+         MouseAt((frame.left + frame.right) / 2, frame.top + 1, MOUSEEVENTF_MOVE);
+         Sleep(300);
          return menu;
        },
        [](HWND) { Keys({VK_ESCAPE}); }},
