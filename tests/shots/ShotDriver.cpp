@@ -492,6 +492,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   outputFolder = argv[1];
+  // Wine starts its own processes with the first program of a prefix; the
+  // system lists show them, so they are given time to settle first.
+  Sleep(5000);
   running = StartPanel(qv::ProgramDirectoryFile("QVPANEL.EXE"));
   if (!running.panel) {
     std::printf("FAILED: the panel did not start\n");
