@@ -49,7 +49,14 @@ cp "$QV_ROOT/docs/shots/FONTINFO.DAT" "$bin/FONTINFO.DAT"
 out="$QV_BUILD/shots"
 rm -rf "$out"
 mkdir -p "$out"
-wine "$bin/SHOTS.EXE" "$(winepath -w "$out")"
+# Without a folder the pictures would land wherever the driver stands.
+winout=$(winepath -w "$out" 2>/dev/null || true)
+if [ -z "$winout" ]; then
+  echo "winepath gave no Windows path for $out" >&2
+  exit 1
+fi
+wine "$bin/SHOTS.EXE" "$winout"
+shopt -s nullglob
 for bmp in "$out"/*.bmp; do
   convert "$bmp" -strip "$QV_ROOT/docs/$(basename "${bmp%.bmp}").png"
 done

@@ -134,23 +134,6 @@ void ClickAt(POINT at, int clicks = 1) {
   }
 }
 
-// A panel button pressed as a user does: while another window is active the
-// panel shows only its well, and a click on the well brings the buttons back
-// first.
-void PressPanelButton(int index) {
-  RECT frame;
-  GetWindowRect(running.panel, &frame);
-  if (frame.right - frame.left < 308) {
-    ClickAt({frame.right - 30, frame.top + 15});
-    WaitUntil([] {
-      RECT now;
-      GetWindowRect(running.panel, &now);
-      return now.right - now.left == 308;
-    });
-  }
-  ClickPanelButton(running.panel, index);
-}
-
 // A real click in the middle of a dialog's control.
 void ClickControl(HWND dialog, int id) {
   RECT rect;
@@ -244,7 +227,7 @@ const std::vector<const char*> kSearchWords = {"Roman", "Proportional"};
 constexpr const char* kFoundFamily = "Liberation Serif";
 
 HWND OpenFontManager() {
-  PressPanelButton(3);
+  ClickPanelButton(running.panel, 3);
   return ProgramWindow("bordlg_qvfontman", "Font Manager");
 }
 
@@ -293,7 +276,7 @@ const std::vector<Shot>& Shots() {
        CloseWithEscape},
       {"about", "bordlg",
        [] {
-         PressPanelButton(6);
+         ClickPanelButton(running.panel, 6);
          return ProgramWindow("", "About");
        },
        CloseWithEscape},
@@ -339,7 +322,7 @@ const std::vector<Shot>& Shots() {
        CloseWithEscape},
       {"run-program", "BORDLG",
        [] {
-         PressPanelButton(1);
+         ClickPanelButton(running.panel, 1);
          return ProgramWindow("", "Run program");
        },
        [](HWND) {}},
@@ -403,7 +386,7 @@ const std::vector<Shot>& Shots() {
       // Left open for the next picture, which opens Device info from it.
       {"printer-setup", "bordlg",
        [] {
-         PressPanelButton(2);
+         ClickPanelButton(running.panel, 2);
          return ProgramWindow("", "Printer Setup");
        },
        [](HWND) {}},
@@ -424,7 +407,7 @@ const std::vector<Shot>& Shots() {
          if (!manager || !ClickListText(manager, QV_FONT_FONTS_LIST, kManagerFamily)) return HWND{};
          RECT sample;
          GetWindowRect(GetDlgItem(manager, QV_FONT_SAMPLE), &sample);
-         PressPanelButton(5);
+         ClickPanelButton(running.panel, 5);
          WaitUntil([] { return !IsWindowVisible(running.panel); });
          Sleep(500);
          MouseAt(sample.left - 3, sample.top - 3, MOUSEEVENTF_LEFTDOWN);
@@ -487,7 +470,7 @@ int TakePictures() {
 
 int main(int argc, char** argv) {
   const bool tagFonts = argc == 2 && std::string(argv[1]) == "--tag-fonts";
-  if (argc < 2) {
+  if (argc != 2 || argv[1][0] == '\0') {
     std::printf("usage: SHOTS.EXE <output folder> | SHOTS.EXE --tag-fonts\n");
     return 2;
   }
