@@ -1,5 +1,7 @@
 #include "devices/PrinterDriver.h"
 
+#include <cstddef>
+
 #include <windows.h>
 #include <winspool.h>
 
@@ -72,8 +74,14 @@ std::vector<char> UserDefault(HANDLE printer) {
   if (!GetPrinterA(printer, 9, reinterpret_cast<BYTE*>(info.data()), needed, &needed)) return {};
   const DEVMODEA* mode = reinterpret_cast<const PRINTER_INFO_9A*>(info.data())->pDevMode;
   if (!mode) return {};
+  // The settings must lie whole inside what the spooler gave.
   const char* bytes = reinterpret_cast<const char*>(mode);
-  return {bytes, bytes + mode->dmSize + mode->dmDriverExtra};
+  const char* end = info.data() + info.size();
+  const std::size_t header = offsetof(DEVMODEA, dmDriverExtra) + sizeof mode->dmDriverExtra;
+  if (bytes < info.data() || bytes > end || static_cast<std::size_t>(end - bytes) < header) return {};
+  const std::size_t size = std::size_t{mode->dmSize} + mode->dmDriverExtra;
+  if (static_cast<std::size_t>(end - bytes) < size) return {};
+  return {bytes, bytes + size};
 }
 
 // The spooler's settings dialog for the printer, started from the user's

@@ -31,11 +31,7 @@ template class TableDialog<PrinterSetupDialog>;
 
 LRESULT PrinterSetupDialog::OnInitDialog(const Message&) {
   const ListBox list(Handle(), kPrinterList);
-  for (const std::string& key : keys_) {
-    // A name that does not fit the name buffer is left out rather than cut
-    // into another printer's name.
-    if (key.size() < kNameRoom) list.Add(key);
-  }
+  for (const std::string& key : keys_) list.Add(key);
   const std::string defaultPrinter = ReadProfileText("windows", "device", kValueRoom);
   const std::string device = ExtractField(defaultPrinter, ',', 1);
   if (!device.empty()) {
@@ -58,9 +54,11 @@ void PrinterSetupDialog::CmOk(const Command&) {
   if (!device.empty()) {
     const std::string value = ReadProfileText("devices", device.c_str(), kValueRoom);
     const std::string composed = device + "," + value;
-    // A printer gone from [devices] meanwhile, or a value that would not
-    // fit, leaves the default as it was rather than writing a broken one.
-    if (!value.empty() && composed.size() < kNameRoom) {
+    // A printer gone from [devices] meanwhile leaves the default as it was
+    // rather than writing a broken one. Names and values are held whole: a
+    // print queue's name under Wine makes a value of twice its length, and
+    // a fixed room would keep longer names from ever becoming the default.
+    if (!value.empty()) {
       WriteProfileStringA("windows", "device", composed.c_str());
       // A hung window of another program is skipped, not waited for. The
       // wide form: Wine hands a broadcast's ANSI text on as if it were wide,

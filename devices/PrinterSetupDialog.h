@@ -26,9 +26,8 @@ class PrinterSetupDialog : public TableDialog<PrinterSetupDialog> {
 
   // Room of the working buffers, terminators included.
   static constexpr std::size_t kKeyListRoom = 2049;
-  static constexpr std::size_t kValueRoom = 65;
-  // A device name from the list and the default-printer value made of it.
-  static constexpr std::size_t kNameRoom = 50;
+  // Whole values: a print queue's value names the queue again.
+  static constexpr std::size_t kValueRoom = 1024;
 
   // keys: the [devices] key names, which the caller keeps until the dialog
   // has ended.

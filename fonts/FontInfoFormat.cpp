@@ -36,7 +36,9 @@ std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
   const int16_t limit = stream.ReadWord();
   stream.ReadWord();  // the step is always 8
   if (stream.Status() != kStreamOk) return nullptr;
-  if (count < 0 || limit < count || limit > FontCollection::kMaxRecords) {
+  // A limit past the most a collection holds is cut to it (the collection
+  // does that); only records past it make the file unreadable.
+  if (count < 0 || limit < count || count > FontCollection::kMaxRecords) {
     stream.SetStatus(kStreamBadContent);
     return nullptr;
   }

@@ -184,11 +184,16 @@ void LiveSnapshot::ReadRegions(const Process& process, TASKENTRY& task) {
         for (const Image& image : process.images) {
           if (image.base == allocation) block.hOwner = image.module;
         }
-        if (allocation == executable && !task.hInst && Writable(region.Protect)) {
+        // A reserved gap of an image has no protection to tell its kind: it
+        // stays data, only discarded.
+        if (region.State != MEM_COMMIT) {
+        } else if (allocation == executable && !task.hInst && Writable(region.Protect)) {
           block.wType = GT_DGROUP;
           task.hInst = block.hBlock;
         } else if (Executable(region.Protect)) {
           block.wType = GT_CODE;
+          // Code is read-only too: it can be dropped and read again.
+          if (!Writable(region.Protect)) block.wFlags |= kBlockDiscardable;
         } else if (!Writable(region.Protect)) {
           // Read-only image pages can be dropped and read again from the file.
           block.wType = GT_RESOURCE;

@@ -127,6 +127,17 @@ CONF
   fi
 }
 
+# The test printer as programs see it in WIN.INI's [devices]. Wine writes the
+# entry when it first finds the queue, and takes it away again when a Wine
+# program runs while the private server is down (scripts/run.sh, a test
+# program started by hand); it would then not come back in this prefix.
+qv_ensure_test_printer() {
+  grep -qs "^\"$QV_PRINTER\"=\"wineps.drv,CUPS:$QV_PRINTER\"" "$WINEPREFIX/user.reg" && return 0
+  wine reg add 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Devices' /v "$QV_PRINTER" /t REG_SZ \
+    /d "wineps.drv,CUPS:$QV_PRINTER" /f >/dev/null 2>&1
+  wineserver -w
+}
+
 qv_stop_cups() {
   local pidfile=$QV_BUILD/cups/cupsd.pid pid
   [ -f "$pidfile" ] || return 0

@@ -8,5 +8,6 @@ qv_ensure_display
 trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_cups; qv_stop_display' EXIT
 qv_start_cups
 qv_ensure_prefix
+qv_ensure_test_printer
 cd "$QV_BUILD"
 ctest --output-on-failure --timeout 600 "$@"

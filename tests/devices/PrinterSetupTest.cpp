@@ -109,7 +109,7 @@ TEST_F(PrinterSetupTest, TemplateAsGiven) {
 }
 
 TEST_F(PrinterSetupTest, SortedListAndTheDefaultFoundByPrefixAfterTheFirstEntry) {
-  const std::string longName(50, 'L');  // one past the name buffer
+  const std::string longName(50, 'L');  // longer than the old fixed name buffer
   struct Case {
     std::vector<std::string> keys;
     const char* device;
@@ -124,7 +124,7 @@ TEST_F(PrinterSetupTest, SortedListAndTheDefaultFoundByPrefixAfterTheFirstEntry)
       {{"Beta", "Laser III"}, "LASER iii,LASER,LPT1:", {"Beta", "Laser III"}, "Laser III"},
       {{"Beta", "alpha"}, "Omega,OMEGA,LPT1:", {"alpha", "Beta"}, "(none)"},
       {{"Beta", "alpha"}, ",OMEGA,LPT1:", {"alpha", "Beta"}, "(none)"},
-      {{"Beta", longName, longName.substr(1)}, "", {"Beta", longName.substr(1)}, "(none)"},
+      {{"Beta", longName, longName.substr(1)}, "", {"Beta", longName.substr(1), longName}, "(none)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.device);
@@ -149,7 +149,20 @@ TEST_F(PrinterSetupTest, OkMakesTheChosenPrinterTheDefaultAndTellsEveryWindow) {
   EXPECT_EQ(std::count(IniChangeListener::Seen().begin(), IniChangeListener::Seen().end(), "Windows"), 1);
 }
 
-TEST_F(PrinterSetupTest, OkWritesNothingWithoutASelectionOrAValueThatFits) {
+// A print queue's value names the queue again, so a name of 30 characters
+// makes a default value of 70: it is written whole.
+TEST_F(PrinterSetupTest, OkMakesAPrinterWithALongNameTheDefault) {
+  const std::string name30(30, 'N');
+  const std::string value = "wineps.drv,CUPS:" + name30;
+  qvtest::SetPrinterEntries({{"Beta", "BETA,COM1:"}, {name30, value}}, "Beta,BETA,COM1:");
+  Run({"Beta", name30}, [&](HWND dialog) {
+    SelectPrinter(dialog, name30.c_str());
+    PressButton(dialog, IDOK);
+  });
+  EXPECT_EQ(qvtest::DefaultPrinter(), name30 + "," + value);
+}
+
+TEST_F(PrinterSetupTest, OkWritesNothingWithoutASelectionOrAPrinterStillThere) {
   const std::string name30(30, 'N');
   struct Case {
     const char* what;
@@ -158,7 +171,6 @@ TEST_F(PrinterSetupTest, OkWritesNothingWithoutASelectionOrAValueThatFits) {
   const Case cases[] = {
       {"no selection", nullptr},
       {"gone from [devices]", "Gone"},
-      {"composed value past 49 characters", name30.c_str()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

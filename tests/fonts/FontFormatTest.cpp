@@ -171,7 +171,6 @@ TEST_F(FontFormatTest, DamagedFilesAreRefusedWhole) {
       {"record of type 0", FileBytes(absentRecord, 8), qv::kStreamGetError},
       {"record of an unknown type", FileBytes(unknownRecord, 8), qv::kStreamGetError},
       {"limit below count", FileBytes(two, 1), qv::kStreamBadContent},
-      {"limit beyond 16380", FileBytes(two, 16381), qv::kStreamBadContent},
       {"negative count", FileBytes({}, 8, -2), qv::kStreamBadContent},
       {"a record at the top", recordAtTop, qv::kStreamBadContent},
       {"a collection inside the collection", nested, qv::kStreamBadContent},
@@ -217,6 +216,16 @@ class FailingFile : public qv::ByteFile {
   bool flushFails_;
   long written_ = 0;
 };
+
+// A limit past the most a collection holds is cut to it: the records load.
+TEST_F(FontFormatTest, LimitBeyondTheMostIsCut) {
+  const std::vector<RecordSpec> records = {{"Book", 0, 0}, {"Zapf", 1, 1u << 2}};
+  const qv::FontInfoContent read = Read(FileBytes(records, 16381));
+  ASSERT_NE(read.collection, nullptr);
+  EXPECT_EQ(read.status, 0);
+  EXPECT_EQ(read.collection->Count(), 2);
+  EXPECT_EQ(read.collection->Limit(), 16380);
+}
 
 TEST_F(FontFormatTest, WriteFailuresReachTheStatus) {
   FontCollection collection;

@@ -75,11 +75,15 @@ TEST(LiveSystemTest, ThisProcessItsImageAndItsWindowClass) {
   // The task's map: its instance is the image's first writable region, the
   // module section holds the image's code.
   const Lines map = qv::MakeTaskMap(help, GetCurrentProcessId());
+  // Code is read-only, so it can be dropped and read again from the file.
   bool dataGroup = false;
   bool code = false;
   for (const std::string& line : map) {
     dataGroup = dataGroup || Field(line, 3) == "DGroup";
-    code = code || Field(line, 3) == "Code";
+    if (Field(line, 3) == "Code") {
+      code = true;
+      EXPECT_EQ(Field(line, 2).rfind("Disc", 0), 0u) << line;
+    }
   }
   EXPECT_TRUE(dataGroup);
   EXPECT_TRUE(code);
