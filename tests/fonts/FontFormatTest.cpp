@@ -15,7 +15,7 @@
 namespace {
 
 using fontstest::FileBytes;
-using fontstest::RecordSpec;
+using fontstest::RecordFields;
 using qv::FontCollection;
 using qv::FontRecord;
 using qv::ObjectStream;
@@ -140,14 +140,14 @@ TEST_F(FontFormatTest, WritesTheLayoutByteForByte) {
 }
 
 TEST_F(FontFormatTest, DamagedFilesAreRefusedWhole) {
-  const std::vector<RecordSpec> two = {{"Alpha"}, {"Beta"}};
+  const std::vector<RecordFields> two = {{"Alpha"}, {"Beta"}};
   std::vector<uint8_t> cutInRecord = FileBytes(two, 8);
   cutInRecord.resize(8 + 57 + 30);
   std::vector<uint8_t> noDuplicatesByte = FileBytes(two, 8);
   noDuplicatesByte.pop_back();
-  std::vector<RecordSpec> absentRecord = two;
+  std::vector<RecordFields> absentRecord = two;
   absentRecord[1].typeId = 0;
-  std::vector<RecordSpec> unknownRecord = two;
+  std::vector<RecordFields> unknownRecord = two;
   unknownRecord[1].typeId = 0x1234;
   std::vector<uint8_t> recordAtTop = fontstest::RecordBytes({"Alpha"});
   std::vector<uint8_t> nested = FileBytes({}, 8, 1);
@@ -183,7 +183,7 @@ TEST_F(FontFormatTest, DamagedFilesAreRefusedWhole) {
 }
 
 TEST_F(FontFormatTest, RecordsOutOfOrderAreSortedAndTheFirstTwinKept) {
-  const std::vector<RecordSpec> records = {
+  const std::vector<RecordFields> records = {
       {"Zapf", 1, 1u << 2}, {"arial", 1, 1u << 8}, {"ARIAL", 1, 1u << 10}, {"Book", 0, 0}};
   const qv::FontInfoContent read = Read(FileBytes(records, 8));
   ASSERT_NE(read.collection, nullptr);
@@ -219,7 +219,7 @@ class FailingFile : public qv::ByteFile {
 
 // A limit past the most a collection holds is cut to it: the records load.
 TEST_F(FontFormatTest, LimitBeyondTheMostIsCut) {
-  const std::vector<RecordSpec> records = {{"Book", 0, 0}, {"Zapf", 1, 1u << 2}};
+  const std::vector<RecordFields> records = {{"Book", 0, 0}, {"Zapf", 1, 1u << 2}};
   const qv::FontInfoContent read = Read(FileBytes(records, 16381));
   ASSERT_NE(read.collection, nullptr);
   EXPECT_EQ(read.status, 0);
