@@ -8,28 +8,13 @@
 #include "devices/PrinterProfile.h"
 #include "platform/GdiHolders.h"
 #include "ui/DialogRunner.h"
+#include "ui/ListBox.h"
 
 namespace qv {
 
 namespace {
 
 DeviceInfoDialog* current = nullptr;
-
-// A printer's context from CreateDC, deleted with DeleteDC.
-class PrinterDC {
- public:
-  PrinterDC(const std::string& driver, const std::string& device, const std::string& port)
-      : dc_(CreateDCA(driver.c_str(), device.c_str(), port.c_str(), nullptr)) {}
-  ~PrinterDC() {
-    if (dc_) DeleteDC(dc_);
-  }
-  PrinterDC(const PrinterDC&) = delete;
-  PrinterDC& operator=(const PrinterDC&) = delete;
-  operator HDC() const { return dc_; }
-
- private:
-  HDC dc_;
-};
 
 }  // namespace
 
@@ -86,13 +71,8 @@ LRESULT DeviceInfoDialog::OnInitDialog(const Message&) {
 LRESULT DeviceInfoDialog::OnDrawItem(const Message& message) {
   const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(message.lParam);
   if (item.CtlID != static_cast<UINT>(kReport) || item.itemID == static_cast<UINT>(-1)) return TRUE;
-  HWND list = GetDlgItem(Handle(), kReport);
-  const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, item.itemID, 0);
-  if (length == LB_ERR) return TRUE;
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const LRESULT copied = SendMessageA(list, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
-  DrawReportLine(item.hDC, item.rcItem, text, item.itemAction);
+  DrawReportLine(item.hDC, item.rcItem, ListBox(Handle(), kReport).Text(static_cast<int>(item.itemID)),
+                 item.itemAction);
   return TRUE;
 }
 
@@ -124,7 +104,9 @@ void DeviceInfoDialog::ReportOnPrinter(const std::string& device) {
   const std::string value = ReadProfileText("devices", device.c_str(), kValueRoom);
   const std::size_t comma = value.find(',');
   if (comma == std::string::npos) return;  // no context: the report stays
-  PrinterDC dc(value.substr(0, comma), device, value.substr(comma + 1));
+  const std::string driver = value.substr(0, comma);
+  const std::string port = value.substr(comma + 1);
+  CreatedDC dc(driver.c_str(), device.c_str(), port.c_str());
   if (!dc) return;
   ReportDeviceCaps(GetDlgItem(Handle(), kReport), dc);
 }

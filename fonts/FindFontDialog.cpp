@@ -40,8 +40,9 @@ void FindFontDialog::CmChooseFamily(const Command&) {
   if (index == LB_ERR) return;
   const std::string name = list.Text(index);
   // By name, letter case and all: the list holds only some of the records.
-  for (int i = 0; i < collection_.Count(); ++i) {
-    if (collection_.At(i).FaceName() == name) sample_.SetFontSource(&collection_.At(i));
+  const auto place = collection_.Search(name);
+  if (place.found && collection_.At(place.index).FaceName() == name) {
+    sample_.SetFontSource(&collection_.At(place.index));
   }
 }
 

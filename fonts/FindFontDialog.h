@@ -12,7 +12,6 @@ namespace qv {
 class FindFontDialog : public TableDialog<FindFontDialog> {
  public:
   static constexpr const char* kTemplate = "FINDFONT";
-  static constexpr const char* kTitle = "Find font";
   static constexpr const char* kNoMatch = "No matching fonts found";
   static constexpr const char* kNoMatchCaption = "FontMan";
 

@@ -10,7 +10,6 @@ namespace qv {
 class FontAttributesDialog : public TableDialog<FontAttributesDialog> {
  public:
   static constexpr const char* kTemplate = "FONTMEMB";
-  static constexpr const char* kTitle = "Font attributes";
   enum : int { kMemberList = QV_FONT_MEMBER_LIST };
 
   // OK stores the picked set in request.

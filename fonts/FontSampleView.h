@@ -31,7 +31,6 @@ class FontSampleView {
   // Copies the edit's text (at most 77 characters) and repaints.
   void CopyTextFrom(HWND dialog, int editId);
   void Repaint() const;
-  HWND Control() const { return control_; }
 
   // Draws the sample into dc over the area (0, 0, width, height), as the
   // control is painted: grey, and the text in the family when there is one.

@@ -52,14 +52,14 @@ bool RunProgramDialog::EditCurrent() {
 
 void RunProgramDialog::CmNew(const Command&) {
   const ListBox list(Handle(), kProgramList);
+  const int count = list.Count();
   // Past the last number the file can hold a new entry would be lost.
-  if (list.Count() >= kLastEntryNumber) {
+  if (count >= kLastEntryNumber) {
     CtlMessageBox(Handle(), "The program list is full.", kConfirmCaption, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   current_ = ProgramEntry{};
   if (!EditCurrent()) return;
-  const int count = list.Count();
   list.Add(current_.Description);
   AppendEntry(count, current_);
 }

@@ -55,19 +55,27 @@ class MemoryDC {
   HDC dc_;
 };
 
-// A DC on the whole display, across every window, deleted with DeleteDC.
-class DisplayDC {
+// A DC made with CreateDC, deleted with DeleteDC.
+class CreatedDC {
  public:
-  DisplayDC() : dc_(CreateDCA("DISPLAY", nullptr, nullptr, nullptr)) {}
-  ~DisplayDC() {
+  // A device's context: the display's, or a printer's (driver, device, port).
+  CreatedDC(const char* driver, const char* device, const char* port)
+      : dc_(CreateDCA(driver, device, port, nullptr)) {}
+  ~CreatedDC() {
     if (dc_) DeleteDC(dc_);
   }
-  DisplayDC(const DisplayDC&) = delete;
-  DisplayDC& operator=(const DisplayDC&) = delete;
+  CreatedDC(const CreatedDC&) = delete;
+  CreatedDC& operator=(const CreatedDC&) = delete;
   operator HDC() const { return dc_; }
 
  private:
   HDC dc_;
+};
+
+// The whole display's context.
+class DisplayDC : public CreatedDC {
+ public:
+  DisplayDC() : CreatedDC("DISPLAY", nullptr, nullptr) {}
 };
 
 // Owns a created GDI object (pen, brush, font, bitmap, region) and deletes it.

@@ -13,6 +13,7 @@ qv_ensure_display
 trap 'wineserver -k >/dev/null 2>&1 || true; qv_stop_cups; qv_stop_display' EXIT
 qv_start_cups
 qv_ensure_prefix
+qv_ensure_test_printer
 wine "$QV_BUILD/bin/panel_bench.exe"
 wine "$QV_BUILD/bin/launcher_bench.exe"
 wine "$QV_BUILD/bin/sysinfo_bench.exe"

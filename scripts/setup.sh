@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine wine64 xvfb x11-utils xauth imagemagick googletest
-          fonts-dejavu-core fonts-liberation fonts-wine fontconfig python3 clang
+          fonts-dejavu-core fonts-liberation fonts-wine fontconfig python3 clang libclang-rt-dev procps
           cups-daemon cups-client printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
@@ -15,9 +15,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -q
   # The packages' own service start is refused: the tests run a private
   # print server of their own (scripts/env.sh) and leave the machine's alone.
+  # The file is marked as ours, so that one left by a run that was killed
+  # before it could remove it is known and taken away next time.
   policy=/usr/sbin/policy-rc.d
+  mark='# qv-panel setup'
+  if grep -qs "^$mark" "$policy"; then $SUDO rm -f "$policy"; fi
   if [ ! -e "$policy" ]; then
-    printf '#!/bin/sh\nexit 101\n' | $SUDO tee "$policy" >/dev/null
+    printf '#!/bin/sh\n%s\nexit 101\n' "$mark" | $SUDO tee "$policy" >/dev/null
     $SUDO chmod 755 "$policy"
     trap '$SUDO rm -f "$policy"' EXIT
   fi

@@ -43,15 +43,6 @@ std::vector<std::string> RemoteComboLines(HWND combo) {
   return RemoteLines(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
-// A real click in the middle of a window.
-void ClickWindow(HWND window) {
-  RECT frame;
-  GetWindowRect(window, &frame);
-  const int x = (frame.left + frame.right) / 2, y = (frame.top + frame.bottom) / 2;
-  MouseAt(x, y, MOUSEEVENTF_LEFTDOWN);
-  MouseAt(x, y, MOUSEEVENTF_LEFTUP);
-}
-
 TEST(DevicesEndToEnd, PrinterSetupThenDeviceInfoOnTheScreenAndTheTestPrinter) {
   SettingsRestorer settings;
   PrinterEntriesRestorer printers;

@@ -35,24 +35,6 @@ void WriteBytes(const std::string& path, const std::optional<std::string>& bytes
   if (bytes) std::ofstream(path, std::ios::binary) << *bytes;
 }
 
-// A real click in the middle of a line of a list box (top line first).
-void ClickListLine(HWND dialog, int listId, int line) {
-  HWND list = GetDlgItem(dialog, listId);
-  const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
-  POINT point{20, line * height + height / 2};
-  ClientToScreen(list, &point);
-  MouseAt(point.x, point.y, MOUSEEVENTF_LEFTDOWN);
-  MouseAt(point.x, point.y, MOUSEEVENTF_LEFTUP);
-}
-
-void ClickButton(HWND dialog, int id) {
-  RECT rect;
-  GetWindowRect(GetDlgItem(dialog, id), &rect);
-  const int x = (rect.left + rect.right) / 2, y = (rect.top + rect.bottom) / 2;
-  MouseAt(x, y, MOUSEEVENTF_LEFTDOWN);
-  MouseAt(x, y, MOUSEEVENTF_LEFTUP);
-}
-
 bool Selected(HWND dialog, int listId, int item) {
   return SendDlgItemMessageA(dialog, listId, LB_GETSEL, static_cast<WPARAM>(item), 0) > 0;
 }
@@ -85,11 +67,11 @@ TEST_F(FontManagerEndToEndTest, TagsSavedByClickingAreBackAfterReopening) {
   ASSERT_GT(SendDlgItemMessageA(window, kFontsList, LB_GETCOUNT, 0, 0), 0);
 
   // The first family, then "Sans-serif" in the Member list, then Save.
-  ClickListLine(window, kFontsList, 0);
+  ClickListLine(GetDlgItem(window, kFontsList), 0);
   ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(window, kFontsList, LB_GETCURSEL, 0, 0) == 0; }));
-  ClickListLine(window, kMemberList, 1);
+  ClickListLine(GetDlgItem(window, kMemberList), 1);
   ASSERT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(window, kRegistered) == BST_CHECKED; }));
-  ClickButton(window, kSave);
+  ClickControl(window, kSave);
   ASSERT_TRUE(WaitUntil([&] { return ReadBytes(path_).has_value(); }));
 
   // Nothing is left unsaved: closing asks nothing.
@@ -98,14 +80,14 @@ TEST_F(FontManagerEndToEndTest, TagsSavedByClickingAreBackAfterReopening) {
 
   window = OpenFromPanel(running);
   ASSERT_NE(window, nullptr);
-  ClickListLine(window, kFontsList, 0);
+  ClickListLine(GetDlgItem(window, kFontsList), 0);
   EXPECT_TRUE(WaitUntil([&] { return Selected(window, kMemberList, 1); }));
   EXPECT_FALSE(Selected(window, kMemberList, 0));
   EXPECT_EQ(IsDlgButtonChecked(window, kRegistered), static_cast<UINT>(BST_CHECKED));
 
   // An unsaved tag, then the panel's Close: the question comes first, and
   // Cancel keeps the program running.
-  ClickListLine(window, kMemberList, 0);
+  ClickListLine(GetDlgItem(window, kMemberList), 0);
   ASSERT_TRUE(WaitUntil([&] { return Selected(window, kMemberList, 0); }));
   PostMessageA(running.panel, WM_COMMAND, 100, 0);
   HWND question = nullptr;

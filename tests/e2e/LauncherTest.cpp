@@ -18,22 +18,6 @@ namespace {
 
 using namespace qvtest;
 
-void ClickAt(HWND window, POINT point, int clicks = 1) {
-  ClientToScreen(window, &point);
-  MouseAt(point.x, point.y);
-  for (int i = 0; i < clicks; ++i) {
-    MouseAt(point.x, point.y, MOUSEEVENTF_LEFTDOWN);
-    MouseAt(point.x, point.y, MOUSEEVENTF_LEFTUP);
-  }
-}
-
-void ClickControl(HWND dialog, int id) {
-  HWND control = GetDlgItem(dialog, id);
-  RECT client;
-  GetClientRect(control, &client);
-  ClickAt(control, POINT{client.right / 2, client.bottom / 2});
-}
-
 // Types the text as keystrokes into whatever has the focus.
 void TypeText(const std::string& text) {
   for (const char ch : text) {
@@ -116,9 +100,7 @@ TEST_F(LauncherEndToEnd, NewEntryTypedThenStartedByDoubleClick) {
 
   // A double-click on the new, second line.
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run; }));
-  HWND list = GetDlgItem(run, 101);
-  const int lineHeight = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
-  ClickAt(list, POINT{20, lineHeight + lineHeight / 2}, 2);
+  ClickListLine(GetDlgItem(run, 101), 1, 2);
   const auto record = WaitForRecord(ProgramFolder());
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(_stricmp(record->commandLine.c_str(), (recorder + " ").c_str()), 0) << record->commandLine;

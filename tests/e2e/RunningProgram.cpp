@@ -107,6 +107,35 @@ void ClickPanelButton(HWND panel, int index) {
   MouseAt(button.x, button.y, MOUSEEVENTF_LEFTUP);
 }
 
+void ClickAt(POINT screen, int clicks) {
+  for (int click = 0; click < clicks; ++click) {
+    MouseAt(screen.x, screen.y, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(screen.x, screen.y, MOUSEEVENTF_LEFTUP);
+  }
+}
+
+void ClickWindow(HWND window, int clicks) {
+  RECT frame;
+  GetWindowRect(window, &frame);
+  ClickAt({(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2}, clicks);
+}
+
+void ClickControl(HWND dialog, int id, int clicks) { ClickWindow(GetDlgItem(dialog, id), clicks); }
+
+void ClickListLine(HWND list, int index, int clicks) {
+  RECT client, line{};
+  GetClientRect(list, &client);
+  SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&line));
+  if (line.top < client.top || line.bottom > client.bottom) {
+    SendMessageA(list, LB_SETTOPINDEX, index > 2 ? index - 2 : 0, 0);
+    UpdateWindow(list);
+    SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&line));
+  }
+  POINT at{line.left + 10, (line.top + line.bottom) / 2};
+  ClientToScreen(list, &at);
+  ClickAt(at, clicks);
+}
+
 bool WaitUntil(const std::function<bool()>& condition) {
   for (int i = 0; i < 200; ++i) {
     if (condition()) return true;

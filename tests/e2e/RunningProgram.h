@@ -63,6 +63,14 @@ RunningPanel StartPanel(const std::string& path);
 void MouseAt(int x, int y, DWORD buttons = 0);
 // A real click, pressed and released over the middle of a panel button.
 void ClickPanelButton(HWND panel, int index);
+// Real clicks (two: a double-click) at a screen point.
+void ClickAt(POINT screen, int clicks = 1);
+// A real click in the middle of a window, or of a dialog's control.
+void ClickWindow(HWND window, int clicks = 1);
+void ClickControl(HWND dialog, int id, int clicks = 1);
+// A real click (or double-click) on a line of a list box; a line out of
+// sight is scrolled to just below the top first, as a user scrolls to it.
+void ClickListLine(HWND list, int index, int clicks = 1);
 // Polls the condition for up to 10 s.
 bool WaitUntil(const std::function<bool()>& condition);
 

@@ -84,19 +84,7 @@ TEST(SystemListsEndToEnd, PopupMenuOpensTheTaskListAndADoubleClickItsMap) {
   EXPECT_EQ(ListLine(tasks, ownLine).substr(ListLine(tasks, ownLine).rfind('\t') + 1), "QVPANEL");
 
   // A real double-click on the program's own line.
-  HWND list = GetDlgItem(tasks, 100);
-  SendMessageA(list, LB_SETTOPINDEX, ownLine, 0);
-  RECT line{};
-  SendMessageA(list, LB_GETITEMRECT, ownLine, reinterpret_cast<LPARAM>(&line));
-  POINT point{line.left + 10, (line.top + line.bottom) / 2};
-  ClientToScreen(list, &point);
-  MouseAt(point.x, point.y);
-  SetCursorPos(point.x, point.y);
-  for (int click = 0; click < 2; ++click) {
-    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-    Sleep(30);
-  }
+  ClickListLine(GetDlgItem(tasks, 100), ownLine, 2);
   HWND map = WaitForWindow(id, "BORDLG_QVMEMINFO", "Module " + std::to_string(id) + " QVPANEL - Memory map");
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(ListLine(map, 0), "Handle\tMemory\tFlags\tDescription");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/GdiHolders.h"
 #include "platform/ProgramDirectory.h"
 #include "resources/FontIds.h"
 #include "resources/LauncherIds.h"
@@ -42,17 +43,21 @@ bool SaveScreenRect(const RECT& area, const std::string& name) {
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB};
   void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
+  qv::WindowDC screen(nullptr);
+  qv::MemoryDC memory(screen);
+  qv::Bitmap bitmap(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const std::string path = outputFolder + "\\" + name + ".bmp";
+  if (!bitmap || !bits) {
+    std::printf("FAILED %s: no bitmap\n", path.c_str());
+    return false;
+  }
+  qv::Selection selection(memory, bitmap);
   BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
   GdiFlush();
   const DWORD rowBytes = ((width * 3 + 3) / 4) * 4;
   const DWORD imageBytes = rowBytes * height;
   BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + imageBytes),
                         0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  const std::string path = outputFolder + "\\" + name + ".bmp";
   FILE* out = std::fopen(path.c_str(), "wb");
   bool written = false;
   if (out) {
@@ -61,10 +66,6 @@ bool SaveScreenRect(const RECT& area, const std::string& name) {
               std::fwrite(bits, imageBytes, 1, out) == 1;
     std::fclose(out);
   }
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
   std::printf("%s %s (%dx%d)\n", written ? "saved" : "FAILED", path.c_str(), width, height);
   return written;
 }
@@ -127,39 +128,14 @@ void CloseWithEscape(HWND window) {
   WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); });
 }
 
-void ClickAt(POINT at, int clicks = 1) {
-  for (int click = 0; click < clicks; ++click) {
-    MouseAt(at.x, at.y, MOUSEEVENTF_LEFTDOWN);
-    MouseAt(at.x, at.y, MOUSEEVENTF_LEFTUP);
-  }
-}
-
-// A real click in the middle of a dialog's control.
-void ClickControl(HWND dialog, int id) {
-  RECT rect;
-  GetWindowRect(GetDlgItem(dialog, id), &rect);
-  ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-}
-
-// A real click (or double-click) on a line of a list box; a line out of
-// sight is scrolled to just below the top first, as a user scrolls to it.
-void ClickListLine(HWND list, int index, int clicks = 1) {
-  RECT client, line{};
-  GetClientRect(list, &client);
-  SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&line));
-  if (line.top < client.top || line.bottom > client.bottom) {
-    SendMessageA(list, LB_SETTOPINDEX, index > 2 ? index - 2 : 0, 0);
-    UpdateWindow(list);
-    SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&line));
-  }
-  POINT at{line.left + 10, (line.top + line.bottom) / 2};
-  ClientToScreen(list, &at);
-  ClickAt(at, clicks);
+// A real click on a list's line, and a moment for what it opens.
+void ClickLine(HWND list, int index, int clicks = 1) {
+  ClickListLine(list, index, clicks);
   Sleep(200);
 }
 
 // A real double-click on a line of an info list.
-void DoubleClickListLine(HWND dialog, int index) { ClickListLine(GetDlgItem(dialog, 100), index, 2); }
+void DoubleClickListLine(HWND dialog, int index) { ClickLine(GetDlgItem(dialog, 100), index, 2); }
 
 // A real click on the line of a dialog's list that reads text (any letter
 // case); false when no line does.
@@ -170,7 +146,7 @@ bool ClickListText(HWND dialog, int listId, const char* text) {
     std::printf("FAILED: no line \"%s\" in list %d\n", text, listId);
     return false;
   }
-  ClickListLine(list, static_cast<int>(index));
+  ClickLine(list, static_cast<int>(index));
   return true;
 }
 
@@ -331,7 +307,7 @@ const std::vector<Shot>& Shots() {
        [] {
          HWND run = ProgramWindow("", "Run program");
          if (!run) return HWND{};
-         ClickListLine(GetDlgItem(run, QV_ID_PROGRAM_LIST), 0);
+         ClickLine(GetDlgItem(run, QV_ID_PROGRAM_LIST), 0);
          ClickControl(run, QV_ID_EDIT_PROGRAM);
          return ProgramWindow("", "Program Properties");
        },
