@@ -36,9 +36,9 @@ unix_pid() {
 # One program at a time: two windows that both keep themselves topmost would
 # push each other down on every tick.
 idle_ticks() {
-  wine "$QV_BUILD/bin/$1" & local job=$!
+  wine "$1" & local job=$!
   local pid
-  pid=$(unix_pid "bin/$1")
+  pid=$(unix_pid "$1")
   # Past start-up and one whole cycle of the gauges, so that each gauge's
   # first drawing (fonts found, glyphs rendered) is behind us.
   sleep 25
@@ -49,8 +49,8 @@ idle_ticks() {
   wineserver -k >/dev/null 2>&1 || true
   wait "$job" 2>/dev/null || true
 }
-p=$(idle_ticks QVPANEL.EXE)
-f=$(idle_ticks FLOOR.EXE)
+p=$(idle_ticks "$QV_PROGRAM/QVPANEL.EXE")
+f=$(idle_ticks "$QV_BUILD/bin/FLOOR.EXE")
 hz=$(getconf CLK_TCK)
 awk -v p="$p" -v f="$f" -v hz="$hz" -v s="$seconds" 'BEGIN {
   printf "3. CPU while idle over %d s each, one after the other, after a first cycle (Linux process times, %d ms steps)\n", s, 1000 / hz

@@ -2,6 +2,9 @@
 # display (Xvfb when none is set).
 QV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QV_BUILD=${QV_BUILD:-$QV_ROOT/build}
+# The program's own folder in the build: QVPANEL.EXE, BWCC.DLL and RODA.DLL,
+# what the release zip holds and nothing else (test programs are in bin/).
+QV_PROGRAM=$QV_BUILD/program
 export WINEPREFIX=${WINEPREFIX:-$QV_BUILD/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 # No desktop integration, no .NET or HTML engine, and no debugger: a program

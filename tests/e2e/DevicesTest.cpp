@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgramDirectory.h"
 #include "tests/devices/DevicesFixture.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/TestSettings.h"
@@ -46,7 +45,7 @@ std::vector<std::string> RemoteComboLines(HWND combo) {
 TEST(DevicesEndToEnd, PrinterSetupThenDeviceInfoOnTheScreenAndTheTestPrinter) {
   SettingsRestorer settings;
   PrinterEntriesRestorer printers;
-  RunningPanel running = StartPanel(qv::ProgramDirectoryFile("QVPANEL.EXE"));
+  RunningPanel running = StartPanel(qvtest::ProgramFile("QVPANEL.EXE"));
   Program& program = *running.program;
   HWND panel = running.panel;
   ASSERT_NE(panel, nullptr);

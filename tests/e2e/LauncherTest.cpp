@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "platform/ProgramDirectory.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/launcher/Recording.h"
 #include "tests/support/DialogDriver.h"
@@ -59,7 +58,7 @@ class LauncherEndToEnd : public ::testing::Test {
 
 TEST_F(LauncherEndToEnd, NewEntryTypedThenStartedByDoubleClick) {
   WriteSettingsFile("[Panel]\r\nFont=Arial\r\n[Apps]\r\nApp01=Notepad,NOTEPAD.EXE\r\n");
-  RunningPanel running = StartPanel(qv::ProgramDirectoryFile("QVPANEL.EXE"));
+  RunningPanel running = StartPanel(qvtest::ProgramFile("QVPANEL.EXE"));
   ASSERT_NE(running.panel, nullptr);
   const DWORD id = running.program->Id();
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/ProgramDirectory.h"
 #include "tests/support/DialogDriver.h"
 
 namespace qvtest {
@@ -31,6 +32,17 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
 
 }  // namespace
 
+std::string ProgramFile(const char* fileName) {
+  char folder[MAX_PATH] = "";
+  const DWORD length = GetEnvironmentVariableA("QV_PROGRAM_FOLDER", folder, sizeof folder);
+  const std::string path = (length > 0 && length < sizeof folder ? std::string(folder)
+                                                                  : qv::ProgramDirectoryFile(QV_BUILT_PROGRAM_FOLDER)) +
+                           "\\" + fileName;
+  char full[MAX_PATH];
+  const DWORD fullLength = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  return fullLength > 0 && fullLength < sizeof full ? std::string(full, fullLength) : path;
+}
+
 std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className, const std::string& caption) {
   WindowSearch search{processId, className, caption, {}};
   EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&search));
@@ -46,7 +58,10 @@ HWND WaitForWindow(DWORD processId, const std::string& className, const std::str
   return nullptr;
 }
 
-RunningPanel StartPanel(const std::string& path) {
+namespace {
+
+template <typename Path>
+RunningPanel StartPanelAt(const Path& path) {
   RunningPanel running;
   for (int attempt = 0; attempt < 2 && !running.panel; ++attempt) {
     running.program = std::make_unique<Program>(path);
@@ -63,6 +78,11 @@ RunningPanel StartPanel(const std::string& path) {
   }
   return running;
 }
+
+}  // namespace
+
+RunningPanel StartPanel(const std::string& path) { return StartPanelAt(path); }
+RunningPanel StartPanel(const std::wstring& path) { return StartPanelAt(path); }
 
 // The button events carry their own point. A window mapped under the
 // pointer (the capture's cover, a dialog) reports the pointer's place at

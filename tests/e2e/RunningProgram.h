@@ -13,10 +13,13 @@ namespace qvtest {
 
 class Program {
  public:
-  explicit Program(const std::string& path) {
-    STARTUPINFOA startup{sizeof startup};
-    std::string commandLine = "\"" + path + "\"";
-    started_ = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+  explicit Program(const std::string& path) : Program(Wide(path)) {}
+  // A path in wide characters reaches folders whose names the ANSI code
+  // page cannot hold.
+  explicit Program(const std::wstring& path) {
+    STARTUPINFOW startup{sizeof startup};
+    std::wstring commandLine = L"\"" + path + L"\"";
+    started_ = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                               &startup, &process_) != FALSE;
   }
   ~Program() {
@@ -39,9 +42,21 @@ class Program {
   }
 
  private:
+  static std::wstring Wide(const std::string& text) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                                                        wide.data(), static_cast<int>(wide.size()))));
+    return wide;
+  }
+
   PROCESS_INFORMATION process_{};
   bool started_ = false;
 };
+
+// A file of the shipped program's folder, which holds only what the release
+// zip holds: the build's own, or the folder that the environment variable
+// QV_PROGRAM_FOLDER names (a script that runs a copy of its own).
+std::string ProgramFile(const char* fileName);
 
 // Visible top-level windows of a process (0: of every process), by class
 // and caption where given.
@@ -57,6 +72,7 @@ struct RunningPanel {
   HWND panel = nullptr;
 };
 RunningPanel StartPanel(const std::string& path);
+RunningPanel StartPanel(const std::wstring& path);
 
 // Moves the real mouse to a screen point and, when given, sends button
 // events there.

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "platform/ProgramDirectory.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/DialogDriver.h"
 
@@ -53,7 +52,7 @@ std::string ListLine(HWND dialog, int index) {
 TEST(SystemListsEndToEnd, PopupMenuOpensTheTaskListAndADoubleClickItsMap) {
   const POINT activeTasks = MenuItemCentre(7);
   ASSERT_GT(activeTasks.y, 0);
-  RunningPanel running = StartPanel(qv::ProgramDirectoryFile("QVPANEL.EXE"));
+  RunningPanel running = StartPanel(qvtest::ProgramFile("QVPANEL.EXE"));
   ASSERT_NE(running.panel, nullptr);
   const DWORD id = running.program->Id();
 
