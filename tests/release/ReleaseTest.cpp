@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/e2e/RunningProgram.h"
+#include "tests/support/DialogDriver.h"
 
 namespace {
 
