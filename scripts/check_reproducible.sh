@@ -5,7 +5,7 @@
 # anew, and compares the zip with this build's, byte for byte.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
-first=$("$QV_ROOT/scripts/package.sh" | tail -n 1)
+first=$("$QV_ROOT/scripts/package.sh")
 
 work="$QV_BUILD/reproduce"
 rm -rf "$work"
@@ -16,7 +16,10 @@ if git -C "$QV_ROOT" rev-parse --git-dir >/dev/null 2>&1; then
 else
   (cd "$QV_ROOT" && tar --exclude=./build -cf - .) | tar -xf - -C "$work/source"
 fi
-second=$(CCACHE_DISABLE=1 QV_BUILD="$work/build" "$work/source/scripts/package.sh" | tail -n 1)
+second=$(CCACHE_DISABLE=1 QV_BUILD="$work/build" "$work/source/scripts/package.sh" 2>"$work/build.log") || {
+  cat "$work/build.log" >&2
+  exit 1
+}
 
 if cmp "$first" "$second"; then
   echo "same zip from $QV_ROOT and $work/source: $(sha256sum < "$first" | cut -c1-16)"
