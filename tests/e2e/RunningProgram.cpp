@@ -58,10 +58,7 @@ HWND WaitForWindow(DWORD processId, const std::string& className, const std::str
   return nullptr;
 }
 
-namespace {
-
-template <typename Path>
-RunningPanel StartPanelAt(const Path& path) {
+RunningPanel StartPanel(const std::wstring& path) {
   RunningPanel running;
   for (int attempt = 0; attempt < 2 && !running.panel; ++attempt) {
     running.program = std::make_unique<Program>(path);
@@ -79,10 +76,7 @@ RunningPanel StartPanelAt(const Path& path) {
   return running;
 }
 
-}  // namespace
-
-RunningPanel StartPanel(const std::string& path) { return StartPanelAt(path); }
-RunningPanel StartPanel(const std::wstring& path) { return StartPanelAt(path); }
+RunningPanel StartPanel(const std::string& path) { return StartPanel(Wide(path)); }
 
 // The button events carry their own point. A window mapped under the
 // pointer (the capture's cover, a dialog) reports the pointer's place at

@@ -11,6 +11,14 @@
 
 namespace qvtest {
 
+// A path of the ANSI code page in wide characters.
+inline std::wstring Wide(const std::string& text) {
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                                                      wide.data(), static_cast<int>(wide.size()))));
+  return wide;
+}
+
 class Program {
  public:
   explicit Program(const std::string& path) : Program(Wide(path)) {}
@@ -42,13 +50,6 @@ class Program {
   }
 
  private:
-  static std::wstring Wide(const std::string& text) {
-    std::wstring wide(text.size(), L'\0');
-    wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                                        wide.data(), static_cast<int>(wide.size()))));
-    return wide;
-  }
-
   PROCESS_INFORMATION process_{};
   bool started_ = false;
 };
