@@ -54,12 +54,17 @@ TEST_F(ReleaseTest, StartsFromTheUnpackedFolderAndEndsFromItsMenu) {
   EXPECT_EQ(running.program->WaitForExit(), 0u);
 }
 
-std::wstring VersionString(const std::wstring& file, const wchar_t* name) {
+// A binary's version resource, empty when it has none.
+std::string VersionBlock(const std::wstring& file) {
   DWORD handle = 0;
-  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &handle);
-  if (size == 0) return L"(no version resource)";
-  std::string block(size, '\0');
-  if (!GetFileVersionInfoW(file.c_str(), 0, size, block.data())) return L"(unreadable)";
+  std::string block(GetFileVersionInfoSizeW(file.c_str(), &handle), '\0');
+  if (block.empty() || !GetFileVersionInfoW(file.c_str(), 0, static_cast<DWORD>(block.size()), block.data())) {
+    return {};
+  }
+  return block;
+}
+
+std::wstring VersionString(std::string& block, const wchar_t* name) {
   void* value = nullptr;
   UINT length = 0;
   const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
@@ -67,14 +72,10 @@ std::wstring VersionString(const std::wstring& file, const wchar_t* name) {
   return static_cast<const wchar_t*>(value);
 }
 
-DWORD FixedFileVersion(const std::wstring& file) {
-  DWORD handle = 0;
-  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &handle);
-  std::string block(size, '\0');
+DWORD FixedFileVersion(std::string& block) {
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
-  if (size == 0 || !GetFileVersionInfoW(file.c_str(), 0, size, block.data()) ||
-      !VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || length < sizeof *fixed) {
+  if (!VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || length < sizeof *fixed) {
     return 0;
   }
   return fixed->dwFileVersionMS;
@@ -91,13 +92,14 @@ TEST_F(ReleaseTest, EachBinaryCarriesItsVersion) {
   };
   for (const auto& binary : binaries) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(binary.file)));
-    const std::wstring path = folder_ + L"\\" + binary.file;
-    EXPECT_EQ(VersionString(path, L"ProductName"), L"QV Panel");
-    EXPECT_EQ(VersionString(path, L"ProductVersion"), L"3.00");
-    EXPECT_EQ(VersionString(path, L"FileVersion"), L"3.00");
-    EXPECT_EQ(VersionString(path, L"FileDescription"), binary.description);
-    EXPECT_EQ(VersionString(path, L"OriginalFilename"), binary.file);
-    EXPECT_EQ(FixedFileVersion(path), static_cast<DWORD>(MAKELONG(0, 3)));
+    std::string block = VersionBlock(folder_ + L"\\" + binary.file);
+    ASSERT_FALSE(block.empty()) << "no version resource";
+    EXPECT_EQ(VersionString(block, L"ProductName"), L"QV Panel");
+    EXPECT_EQ(VersionString(block, L"ProductVersion"), L"3.00");
+    EXPECT_EQ(VersionString(block, L"FileVersion"), L"3.00");
+    EXPECT_EQ(VersionString(block, L"FileDescription"), binary.description);
+    EXPECT_EQ(VersionString(block, L"OriginalFilename"), binary.file);
+    EXPECT_EQ(FixedFileVersion(block), static_cast<DWORD>(MAKELONG(0, 3)));
   }
 }
 
