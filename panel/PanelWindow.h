@@ -111,8 +111,6 @@ class PanelWindow : public TableWindow<PanelWindow> {
   bool AutoCycle() const { return autoCycle_; }
   unsigned CycleCounter() const { return cycleCounter_; }
   bool Collapsed() const { return collapsed_; }
-  // The user has dragged the panel out of its corner.
-  bool MovedByUser() const { return movedByUser_; }
   HMENU PopupMenu() const { return popupMenu_; }
   // How many times a tick has drawn the gauge since the panel was made.
   unsigned long GaugeDraws() const { return gaugeDraws_; }
@@ -182,7 +180,7 @@ class PanelWindow : public TableWindow<PanelWindow> {
   bool busy_ = false;
   bool collapsed_ = false;
   PanelCorner corner_;  // read at set-up
-  bool movedByUser_ = false;
+  bool movedByUser_ = false;  // dragged out of the corner
   OwnedMenu popupMenu_;
   Bitmap panelBitmap_;
   Bitmap barsBitmap_;
