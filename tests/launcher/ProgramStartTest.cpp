@@ -20,6 +20,11 @@ using qvtest::ProgramFolder;
 using qvtest::WaitForRecord;
 
 constexpr const char* kRoot = "C:\\QVLAUNCH";
+// Below the root: a folder and a program named in letters that no ANSI code
+// page holds all of, with spaces.
+constexpr const char* kLettersFolder = "\\Папка 文件夹";
+constexpr const char* kLettersProgram = "\\Папка 文件夹\\ЗАПИСЬ 記録.EXE";
+constexpr const char* kLettersRecord = "\\Папка 文件夹\\RECORD.TXT";
 
 std::string Folder(const std::string& path) { return path.substr(0, path.rfind('\\')); }
 
@@ -104,10 +109,10 @@ class ProgramStartTest : public ::testing::Test {
     for (const char* file : {"\\MY-APPS\\RECORDER.EXE", "\\SP ACE\\RECORDER.EXE", "\\SP.EXE", "\\RECORD.TXT",
                              "\\MY-APPS\\RECORD.TXT", "\\SP ACE\\RECORD.TXT", "\\WORK\\NOTES.QVR",
                              "\\WORK\\NOTES.QVS", "\\WORK\\DATA.QVZ", "\\WORK\\FAKE.EXE", "\\WORK\\RECORDER.EXE",
-                             "\\WORK\\RECORD.TXT", "\\WORK\\MY NOTES.QVR"}) {
+                             "\\WORK\\RECORD.TXT", "\\WORK\\MY NOTES.QVR", kLettersProgram, kLettersRecord}) {
       DeleteFileA((std::string(kRoot) + file).c_str());
     }
-    for (const char* folder : {"\\WORK", "\\MY-APPS", "\\SP ACE", ""}) {
+    for (const char* folder : {"\\WORK", "\\MY-APPS", "\\SP ACE", kLettersFolder, ""}) {
       RemoveDirectoryA((std::string(kRoot) + folder).c_str());
     }
     ClearRecord(ProgramFolder());
@@ -257,6 +262,25 @@ TEST_F(ProgramStartTest, DocumentsOpenWithTheirAssociatedProgram) {
   record = WaitForRecord(ProgramFolder());
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->commandLine, BuiltRecorder() + " \"" + work_ + "\\MY NOTES.QVR\"  /P");
+}
+
+// A program in a folder named in letters that no ANSI code page holds all
+// of, with spaces in both names: started there, by its own name.
+TEST_F(ProgramStartTest, NamesInAnyLetters) {
+  ASSERT_EQ(GetACP(), static_cast<UINT>(CP_UTF8));
+  const std::string folder = std::string(kRoot) + kLettersFolder;
+  const std::string program = std::string(kRoot) + kLettersProgram;
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_TRUE(CopyFileA(BuiltRecorder().c_str(), program.c_str(), FALSE));
+  for (const std::string& command : {std::string("ЗАПИСЬ 記録.EXE -Я"), "\"" + program + "\" -Я"}) {
+    SCOPED_TRACE(command);
+    ClearRecord(folder);
+    EXPECT_TRUE(Start(Entry(command, folder)));
+    const auto record = WaitForRecord(folder);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->commandLine, "\"" + program + "\"  -Я");
+    EXPECT_EQ(record->currentDirectory, folder);
+  }
 }
 
 // A drive alone goes back to that drive's own current directory.
