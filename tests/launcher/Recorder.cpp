@@ -6,12 +6,13 @@
 #include <string>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  char self[MAX_PATH];
+  // Three bytes to a character: its names are UTF-8 under its manifest.
+  char self[3 * MAX_PATH];
   const DWORD length = GetModuleFileNameA(nullptr, self, sizeof self);
   std::string folder(self, length);
   folder.resize(folder.rfind('\\') + 1);
 
-  char current[MAX_PATH] = "";
+  char current[3 * MAX_PATH] = "";
   GetCurrentDirectoryA(sizeof current, current);
   STARTUPINFOA startup{sizeof startup};
   GetStartupInfoA(&startup);
