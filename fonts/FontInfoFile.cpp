@@ -2,7 +2,9 @@
 
 #include "ctllib/ControlLibrary.h"
 #include "fonts/FontInfoFormat.h"
+#include "platform/LegacyText.h"
 #include "platform/ProgramDirectory.h"
+#include "platform/Utf8Text.h"
 
 namespace qv {
 
@@ -39,24 +41,41 @@ class SystemFile : public ByteFile {
   HANDLE handle_;
 };
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-// Writes the collection to a new temporary file in folder; its name in
-// temporary. Answers the stream's status.
-int WriteTemporary(const std::string& folder, const FontCollection& collection, std::string& temporary) {
-  char name[MAX_PATH];
-  if (!GetTempFileNameA(folder.c_str(), "FNT", 0, name)) return kStreamOpenError;
-  temporary = name;
-  SystemFile file(CreateFileA(name, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.IsOpen()) return kStreamOpenError;
+// Writes the collection to a new file beside path, named after it; its name
+// in temporary. Named by the program rather than the system's temporary
+// name call, whose answer holds at most MAX_PATH bytes: too few for a long
+// folder of non-Latin letters. Answers the stream's status.
+int WriteTemporary(const std::string& path, const FontCollection& collection, std::string& temporary) {
+  temporary = path + "." + std::to_string(GetCurrentProcessId()) + ".new";
+  SystemFile file(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr));
+  if (!file.IsOpen()) {
+    temporary.clear();
+    return kStreamOpenError;
+  }
   ObjectStream stream(&file, ObjectStream::Direction::Write);
   WriteFontInfo(stream, collection);
   int status = stream.Close();
   if (!file.Close() && status == kStreamOk) status = kStreamAccessError;
   return status;
+}
+
+// Face names that an older program wrote in the legacy code page are read
+// from it, so that the families keep their tags when the system now names
+// them in UTF-8. Answers whether any name changed.
+bool ReadLegacyFaceNames(FontCollection& collection) {
+  bool changed = false;
+  for (int i = 0; i < collection.Count(); ++i) {
+    FontRecord& record = collection.At(i);
+    if (IsValidUtf8(record.FaceName())) continue;
+    const std::string name = LegacyToUtf8(record.FaceName());
+    if (name.empty()) continue;
+    record.logFont.SetFaceName(name);
+    changed = true;
+  }
+  // The new bytes may sort elsewhere, or meet a name already there.
+  if (changed) collection.SortAndDropTwins();
+  return changed;
 }
 
 }  // namespace
@@ -81,6 +100,7 @@ std::unique_ptr<FontCollection> LoadFontInfo(const std::string& path, HWND owner
   FontInfoContent content = ReadFontInfo(stream);
   if (content.collection) {
     if (content.reordered) FontInfoChanged = true;
+    if (ReadLegacyFaceNames(*content.collection)) FontInfoChanged = true;
     return std::move(content.collection);
   }
   // The file is refused whole and left as it is until the user saves.
@@ -94,8 +114,10 @@ bool SaveFontInfo(const std::string& path, const FontCollection& collection, HWN
   // A write-protected file stays as it is: the user protected it.
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) status = kStreamOpenError;
+  // No path (the program's own could not be read): no file anywhere else.
+  if (path.empty()) status = kStreamOpenError;
   std::string temporary;
-  if (status == kStreamOk) status = WriteTemporary(FolderOf(path), collection, temporary);
+  if (status == kStreamOk) status = WriteTemporary(path, collection, temporary);
   if (status == kStreamOk &&
       !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     status = kStreamOpenError;

@@ -9,6 +9,10 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # answers.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=d;mshtml=d;winedbg.exe=d}
 export WINEARCH=win64
+# Wine makes Unix file names in the locale's character set: only a UTF-8
+# locale can hold a folder named in any script. LC_ALL, so that a user's own
+# setting cannot put a legacy character set in its place.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 # Starts Xvfb on a free display number when there is no DISPLAY; the server
 # is left for the caller's shell to stop (qv_stop_display).
