@@ -49,6 +49,14 @@ class FontCollection : public Streamable {
   bool Insert(std::unique_ptr<FontRecord> record);
   // Takes the record out of the order; its storage goes with the collection.
   void RemoveAt(int index);
+  // Takes out every record whose found mark is clear, in one pass; true
+  // when any went.
+  bool RemoveUnfound();
+  // Merges records that are in order, with no two names equal and none
+  // equal to a stored one, in one pass. The capacity grows as if they came
+  // one at a time; those past the most records a collection holds are left
+  // out, the last in order first. Answers how many went in.
+  int MergeInOrder(std::vector<FontRecord>&& records);
 
   // Appends without ordering, as a file is read; the caller restores the
   // order with SortAndDropTwins. False when the capacity is reached.

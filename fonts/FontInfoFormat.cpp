@@ -62,22 +62,32 @@ std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
     if (stream.Status() != kStreamOk) return nullptr;
     collection->Append(std::move(record));
   }
-  stream.ReadByte();  // duplicates: never allowed, whatever the byte says
+  // The duplicates flag: never allowed, whatever the byte says, so a file
+  // that ends just before it has lost nothing and its records load.
+  if (!stream.AtEnd()) stream.ReadByte();
   if (stream.Status() != kStreamOk) return nullptr;
   return collection;
 }
 
 }  // namespace
 
-void FontRecord::WriteFields(ObjectStream& stream) const {
-  // The logical font, the flag and the set, in one write.
-  uint8_t bytes[kRecordFieldBytes];
+namespace {
+
+// The logical font, the flag and the set, laid out as the file holds them.
+void PutRecordFields(const FontRecord& record, uint8_t* bytes) {
   uint8_t font[LogFont16::kBytes];
-  logFont.ToBytes(font);
+  record.logFont.ToBytes(font);
   std::memcpy(bytes, font, sizeof font);
   uint8_t* tail = bytes + LogFont16::kBytes;
-  tail[0] = registered;
-  for (int i = 0; i < 4; ++i) tail[1 + i] = static_cast<uint8_t>(attributes >> (8 * i));
+  tail[0] = record.registered;
+  for (int i = 0; i < 4; ++i) tail[1 + i] = static_cast<uint8_t>(record.attributes >> (8 * i));
+}
+
+}  // namespace
+
+void FontRecord::WriteFields(ObjectStream& stream) const {
+  uint8_t bytes[kRecordFieldBytes];
+  PutRecordFields(*this, bytes);
   stream.WriteBytes(bytes, sizeof bytes);
 }
 
@@ -94,9 +104,12 @@ void FontCollection::WriteFields(ObjectStream& stream) const {
     stream.SetStatus(kStreamPutError);
     return;
   }
+  // Each record as an object, its type id and fields in one write: a
+  // large file is mostly this loop.
+  uint8_t bytes[2 + kRecordFieldBytes] = {FontRecord::kTypeId & 0xFF, FontRecord::kTypeId >> 8};
   for (int i = 0; i < Count(); ++i) {
-    stream.WriteWord(static_cast<int16_t>(FontRecord::kTypeId));
-    At(i).WriteFields(stream);
+    PutRecordFields(At(i), bytes + 2);
+    stream.WriteBytes(bytes, sizeof bytes);
   }
   stream.WriteByte(Duplicates() ? 1 : 0);
 }
