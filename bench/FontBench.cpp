@@ -142,7 +142,9 @@ void Pump() {
 }
 
 // A dialog template in memory: the Font Manager's caption, frame, size and
-// font, and one list box where its Fonts list is.
+// font, and one list box where its Fonts list is. Filled while hidden, the
+// cheapest way there is: a list that draws every name as it comes takes
+// seconds over a thousand names.
 std::vector<WORD> BareTemplate() {
   std::vector<WORD> words;
   const auto put32 = [&](DWORD value) {
@@ -152,7 +154,8 @@ std::vector<WORD> BareTemplate() {
   const auto putText = [&](const wchar_t* text) {
     do words.push_back(static_cast<WORD>(*text)); while (*text++);
   };
-  put32(WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT);
+  // Shown once its list is filled, as a dialog shows itself after its set-up.
+  put32(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT);
   put32(0);
   words.push_back(1);  // one control
   for (WORD value : {WORD{0}, WORD{31}, WORD{201}, WORD{153}}) words.push_back(value);
@@ -180,6 +183,7 @@ void BareDialog(const std::vector<WORD>& dialogTemplate, const std::vector<std::
                                            &BareDialogProc, 0);
   HWND list = GetDlgItem(dialog, 102);
   for (const std::string& name : names) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+  ShowWindow(dialog, SW_SHOW);
   Pump();
   DestroyWindow(dialog);
   Pump();
@@ -270,10 +274,7 @@ int main(int argc, char** argv) {
   qv::RegisterFontStreamTypes();
   const std::vector<qv::EnumeratedFamily> installed = qv::EnumerateInstalledFamilies();
   if (argc > 1 && std::strcmp(argv[1], "--installed") == 0) {
-    int trueType = 0;
-    for (const qv::EnumeratedFamily& family : installed) trueType += family.fontType == qv::kTrueTypeFontType;
-    BenchOpening("4.", "of the installed TrueType families, all tagged",
-                 WithInstalled(installed, trueType));
+    BenchOpening("4.", "of the installed TrueType families, all tagged", WithInstalled(installed, 0));
     return 0;
   }
 

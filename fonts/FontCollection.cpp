@@ -81,10 +81,15 @@ int FontCollection::MergeInOrder(std::vector<FontRecord>&& records) {
   return static_cast<int>(incoming.size());
 }
 
-bool FontCollection::Append(FontRecord&& record) {
-  if (Count() >= limit_) return false;
-  records_.push_back(Store(std::move(record)));
-  return true;
+FontRecord* FontCollection::AppendNew() {
+  if (Count() >= limit_) return nullptr;
+  if (blocks_.empty() || usedInLastBlock_ == kBlockRecords) {
+    blocks_.push_back(std::make_unique<FontRecord[]>(kBlockRecords));
+    usedInLastBlock_ = 0;
+  }
+  FontRecord* slot = &blocks_.back()[usedInLastBlock_++];
+  records_.push_back(slot);
+  return slot;
 }
 
 bool FontCollection::SortAndDropTwins() {

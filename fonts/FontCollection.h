@@ -58,9 +58,10 @@ class FontCollection : public Streamable {
   // out, the last in order first. Answers how many went in.
   int MergeInOrder(std::vector<FontRecord>&& records);
 
-  // Appends without ordering, as a file is read; the caller restores the
-  // order with SortAndDropTwins. False when the capacity is reached.
-  bool Append(FontRecord&& record);
+  // A new record at the end, without ordering, as a file is read, for the
+  // caller to fill in place; the caller restores the order with
+  // SortAndDropTwins. Null when the capacity is reached.
+  FontRecord* AppendNew();
   // Sorts by face name, keeps the first of records whose names compare
   // equal; true when anything moved or went.
   bool SortAndDropTwins();

@@ -8,15 +8,12 @@ namespace {
 
 constexpr size_t kRecordFieldBytes = LogFont16::kBytes + 1 + 4;
 
-// The record's three fields taken in one read: this is where a large file
-// spends its time.
-FontRecord ReadRecordFields(ObjectStream& stream) {
-  FontRecord record;
+// The record's three fields taken in one read, straight into the record:
+// this is where a large file spends its time.
+void ReadRecordFields(ObjectStream& stream, FontRecord& record) {
   uint8_t bytes[kRecordFieldBytes];
   stream.ReadBytes(bytes, sizeof bytes);
-  uint8_t logFont[LogFont16::kBytes];
-  std::memcpy(logFont, bytes, sizeof logFont);
-  record.logFont = LogFont16::FromBytes(logFont);
+  record.logFont = LogFont16::FromBytes(*reinterpret_cast<const uint8_t(*)[LogFont16::kBytes]>(bytes));
   const uint8_t* tail = bytes + LogFont16::kBytes;
   // Only 0 and 1 are ever written, and only the 20 words have bits; a
   // stray value would show a third state in the Registered box.
@@ -24,11 +21,12 @@ FontRecord ReadRecordFields(ObjectStream& stream) {
   const uint32_t attributes = static_cast<uint32_t>(tail[1]) | (static_cast<uint32_t>(tail[2]) << 8) |
                               (static_cast<uint32_t>(tail[3]) << 16) | (static_cast<uint32_t>(tail[4]) << 24);
   record.attributes = attributes & kAttributeMask;
-  return record;
 }
 
 std::unique_ptr<Streamable> ReadRecord(ObjectStream& stream) {
-  return std::make_unique<FontRecord>(ReadRecordFields(stream));
+  auto record = std::make_unique<FontRecord>();
+  ReadRecordFields(stream, *record);
+  return record;
 }
 
 std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
@@ -58,9 +56,9 @@ std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
       stream.SetStatus(kStreamBadContent);
       return nullptr;
     }
-    FontRecord record = ReadRecordFields(stream);
+    // The capacity is at least the count, so there is always room.
+    ReadRecordFields(stream, *collection->AppendNew());
     if (stream.Status() != kStreamOk) return nullptr;
-    collection->Append(std::move(record));
   }
   // The duplicates flag: never allowed, whatever the byte says, so a file
   // that ends just before it has lost nothing and its records load.
