@@ -1,5 +1,8 @@
 #include "fonts/FontInfoFile.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ctllib/ControlLibrary.h"
 #include "fonts/FontInfoFormat.h"
 #include "platform/LegacyText.h"
@@ -10,26 +13,16 @@ namespace qv {
 
 namespace {
 
-// A file of the system under the stream; closed with the object.
-class SystemFile : public ByteFile {
+// A file of the system, closed with the object.
+class SystemFile {
  public:
   explicit SystemFile(HANDLE handle) : handle_(handle) {}
-  ~SystemFile() override { Close(); }
+  ~SystemFile() { Close(); }
   SystemFile(const SystemFile&) = delete;
   SystemFile& operator=(const SystemFile&) = delete;
 
+  HANDLE Handle() const { return handle_; }
   bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-  long Read(void* data, long size) override {
-    DWORD done = 0;
-    if (!ReadFile(handle_, data, static_cast<DWORD>(size), &done, nullptr)) return -1;
-    return static_cast<long>(done);
-  }
-  long Write(const void* data, long size) override {
-    DWORD done = 0;
-    if (!WriteFile(handle_, data, static_cast<DWORD>(size), &done, nullptr)) return -1;
-    return static_cast<long>(done);
-  }
-  bool Flush() override { return FlushFileBuffers(handle_) != FALSE; }
   bool Close() {
     if (!IsOpen()) return true;
     const bool closed = CloseHandle(handle_) != FALSE;
@@ -41,11 +34,58 @@ class SystemFile : public ByteFile {
   HANDLE handle_;
 };
 
+// The longest file that can hold a collection: whatever lies behind it is
+// never read.
+constexpr DWORD kMostFileBytes = 9 + 57 * static_cast<DWORD>(FontCollection::kMaxRecords);
+
+// The file's bytes, up to the most a collection needs, in as few calls of
+// the system as it takes: the stream then reads them from memory. A call
+// per buffer of the stream was most of a large file's load. False when a
+// read failed.
+bool ReadWhole(const SystemFile& file, std::vector<uint8_t>& bytes) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.Handle(), &size)) return false;
+  bytes.resize(static_cast<size_t>(std::min<LONGLONG>(size.QuadPart, kMostFileBytes)));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD got = 0;
+    if (!ReadFile(file.Handle(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got, nullptr)) {
+      return false;
+    }
+    if (got == 0) break;  // the file shrank under us: the stream finds it short
+    done += got;
+  }
+  bytes.resize(done);
+  return true;
+}
+
+// The bytes in one call of the system (more only when the system takes
+// fewer); answers the stream's status.
+int WriteWhole(const SystemFile& file, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD taken = 0;
+    if (!WriteFile(file.Handle(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &taken, nullptr)) {
+      return kStreamAccessError;
+    }
+    if (taken == 0) return kStreamWriteError;
+    done += taken;
+  }
+  return FlushFileBuffers(file.Handle()) ? kStreamOk : kStreamAccessError;
+}
+
 // Writes the collection to a new file beside path, named after it; its name
 // in temporary. Named by the program rather than the system's temporary
 // name call, whose answer holds at most MAX_PATH bytes: too few for a long
-// folder of non-Latin letters. Answers the stream's status.
+// folder of non-Latin letters. The stream writes into memory, the file
+// takes it all at once. Answers the stream's status.
 int WriteTemporary(const std::string& path, const FontCollection& collection, std::string& temporary) {
+  MemoryFile content;
+  content.Reserve(9 + 57 * static_cast<size_t>(collection.Count()));
+  ObjectStream stream(&content, ObjectStream::Direction::Write);
+  WriteFontInfo(stream, collection);
+  int status = stream.Close();
+  if (status != kStreamOk) return status;
   temporary = path + "." + std::to_string(GetCurrentProcessId()) + ".new";
   SystemFile file(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                               nullptr));
@@ -53,9 +93,7 @@ int WriteTemporary(const std::string& path, const FontCollection& collection, st
     temporary.clear();
     return kStreamOpenError;
   }
-  ObjectStream stream(&file, ObjectStream::Direction::Write);
-  WriteFontInfo(stream, collection);
-  int status = stream.Close();
+  status = WriteWhole(file, content.Bytes());
   if (!file.Close() && status == kStreamOk) status = kStreamAccessError;
   return status;
 }
@@ -96,8 +134,17 @@ std::unique_ptr<FontCollection> LoadFontInfo(const std::string& path, HWND owner
     FontInfoChanged = true;
     return std::make_unique<FontCollection>();
   }
-  ObjectStream stream(&file, ObjectStream::Direction::Read);
-  FontInfoContent content = ReadFontInfo(stream);
+  std::vector<uint8_t> bytes;
+  const bool read = ReadWhole(file, bytes);
+  file.Close();
+  FontInfoContent content;
+  if (read) {
+    MemoryFile memory(std::move(bytes));
+    ObjectStream stream(&memory, ObjectStream::Direction::Read);
+    content = ReadFontInfo(stream);
+  } else {
+    content.status = kStreamAccessError;
+  }
   if (content.collection) {
     if (content.reordered) FontInfoChanged = true;
     if (ReadLegacyFaceNames(*content.collection)) FontInfoChanged = true;

@@ -68,6 +68,26 @@ qv_ensure_prefix() {
   fi
 }
 
+# A prefix of its own for the tests and benchmarks of a crowded machine: a
+# thousand more font families (made once by tools/make_font_families.py and
+# kept under build/), so that every other prefix keeps the usual fonts.
+# Debian's python3 is named in full: it is the one that has fontTools.
+QV_FAMILIES=1000
+QV_FAMILIES_PREFIX=$QV_BUILD/families-prefix
+qv_ensure_families_prefix() {
+  /usr/bin/python3 "$QV_ROOT/tools/make_font_families.py" "$QV_BUILD/font-families" "$QV_FAMILIES"
+  (
+    export WINEPREFIX=$QV_FAMILIES_PREFIX
+    qv_ensure_prefix
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
+    if ! cmp -s "$QV_BUILD/font-families/.made" "$fonts/.families"; then
+      rm -f "$fonts"/thousand*.ttf
+      cp "$QV_BUILD/font-families"/*.ttf "$fonts/"
+      cp "$QV_BUILD/font-families/.made" "$fonts/.families"
+    fi
+  )
+}
+
 # A private print server for the tests: cupsd on a socket under build/, with
 # one PDF queue, so that Wine lists a real raster printer. The machine's own
 # CUPS is neither used nor touched (CUPS_SERVER points every client, Wine

@@ -173,4 +173,34 @@ TEST(FontRefreshTest, ALongNameIsFoundAgainAndNeverStoredTwice) {
   EXPECT_EQ(next.collection->At(0).FaceName(), "Long " + han + han + han + han + han + han + han + han);
 }
 
+// A full collection whose families have partly gone: the gone ones leave
+// first, so the new family gets its record; and the capacity grows as if
+// the new records came one at a time.
+TEST(FontRefreshTest, AFullCollectionSweepsBeforeItRefusesANewFamily) {
+  qv::FontCollection collection;
+  std::vector<qv::FontRecord> records(qv::FontCollection::kMaxRecords);
+  for (int i = 0; i < qv::FontCollection::kMaxRecords; ++i) {
+    records[static_cast<size_t>(i)].logFont.SetFaceName("Family " + std::to_string(100000 + i));
+  }
+  collection.MergeInOrder(std::move(records));
+  ASSERT_EQ(collection.Count(), qv::FontCollection::kMaxRecords);
+  std::vector<EnumeratedFamily> families;
+  for (int i = 0; i < qv::FontCollection::kMaxRecords; i += 2) {
+    families.push_back(Family("Family " + std::to_string(100000 + i), qv::kTrueTypeFontType));
+  }
+  families.push_back(Family("A New Family", qv::kTrueTypeFontType));
+  EXPECT_TRUE(qv::RefreshFromFamilies(collection, families));
+  EXPECT_EQ(collection.Count(), qv::FontCollection::kMaxRecords / 2 + 1);
+  EXPECT_TRUE(collection.Search("A New Family").found);
+  EXPECT_EQ(collection.At(0).FaceName(), "A New Family");
+
+  qv::FontCollection small;
+  for (const char* name : {"B", "D"}) small.Insert(Stored(name, 0));
+  std::vector<EnumeratedFamily> more = {Family("B", 4), Family("D", 4)};
+  for (int i = 0; i < 9; ++i) more.push_back(Family("N" + std::to_string(i), qv::kTrueTypeFontType));
+  EXPECT_TRUE(qv::RefreshFromFamilies(small, more));
+  EXPECT_EQ(small.Count(), 11);
+  EXPECT_EQ(small.Limit(), 16);  // 8 full at the seventh record, 16 from then on
+}
+
 }  // namespace
