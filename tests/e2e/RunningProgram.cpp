@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/ProgramDirectory.h"
 #include "tests/support/DialogDriver.h"
 
 namespace qvtest {
@@ -142,6 +143,12 @@ bool WaitUntil(const std::function<bool()>& condition) {
     Sleep(50);
   }
   return false;
+}
+
+std::string ShippedFolder() {
+  std::string folder = qv::ProgramDirectoryFile("QVPANEL.EXE");
+  folder.resize(folder.rfind('\\') + 1);
+  return folder;
 }
 
 }  // namespace qvtest

@@ -43,6 +43,10 @@ class Program {
   bool started_ = false;
 };
 
+// The folder of the shipped program, QVPANEL.EXE, with a trailing
+// backslash: where the system looks first for a program named without one.
+std::string ShippedFolder();
+
 // Visible top-level windows of a process (0: of every process), by class
 // and caption where given.
 std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className, const std::string& caption = "");
