@@ -1,5 +1,7 @@
 #include "launcher/ChosenFile.h"
 
+#include "launcher/ProgramEntry.h"
+
 namespace qv {
 
 std::optional<ChosenFile> SplitChosenFile(std::string_view path) {
@@ -7,8 +9,10 @@ std::optional<ChosenFile> SplitChosenFile(std::string_view path) {
   if (backslash == std::string_view::npos) return std::nullopt;
   ChosenFile chosen;
   chosen.workingDir = path.substr(0, backslash);
-  chosen.command = path.substr(backslash + 1);
-  chosen.description = chosen.command.substr(0, chosen.command.find('.'));
+  const std::string_view name = path.substr(backslash + 1);
+  // Quoted, so that the start takes the whole name for the program.
+  chosen.command = name.find(' ') == std::string_view::npos ? std::string(name) : '"' + std::string(name) + '"';
+  chosen.description = CutToLimit(name.substr(0, name.find('.')), ProgramEntry::kDescriptionLimit);
   return chosen;
 }
 

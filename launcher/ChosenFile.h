@@ -10,8 +10,8 @@ namespace qv {
 
 struct ChosenFile {
   std::string workingDir;   // before the last backslash: C: for a file in a root directory
-  std::string command;      // the file name
-  std::string description;  // the file name up to its first period
+  std::string command;      // the file name, quoted when it holds a space
+  std::string description;  // the file name up to its first period, within the description's limit
 };
 
 // Nothing when the path holds no backslash.

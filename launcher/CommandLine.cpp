@@ -21,22 +21,49 @@ std::string_view LastComponent(std::string_view path) {
   return backslash == std::string_view::npos ? path : path.substr(backslash + 1);
 }
 
+std::string Quoted(std::string_view path) {
+  if (path.find(' ') == std::string_view::npos) return std::string(path);
+  std::string quoted = "\"";
+  quoted += path;
+  quoted += '"';
+  return quoted;
+}
+
+// The length of the longest start of the command, cut at a space or whole,
+// that names an existing file; npos when none does.
+size_t ExistingFileEnd(std::string_view command, const FileExists& exists) {
+  if (command.empty()) return std::string_view::npos;
+  if (exists(std::string(command))) return command.size();
+  for (size_t space = command.rfind(' '); space != std::string_view::npos && space > 0;
+       space = command.rfind(' ', space - 1)) {
+    if (exists(std::string(command.substr(0, space)))) return space;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 CommandParts SplitCommand(std::string_view command, const FileExists& exists) {
-  size_t start = command.find(' ');
-  if (start == std::string_view::npos) {
-    start = command.find('/');
+  std::string_view program = command;
+  std::string_view parameters;
+  if (!command.empty() && command.front() == '"') {
+    const size_t close = command.find('"', 1);
+    program = command.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+    if (close != std::string_view::npos) parameters = command.substr(close + 1);
+  } else if (const size_t end = ExistingFileEnd(command, exists); end != std::string_view::npos) {
+    program = command.substr(0, end);
+    parameters = command.substr(end);
+  } else {
+    size_t start = command.find(' ');
+    if (start == std::string_view::npos) start = command.find('/');
     if (start == std::string_view::npos) start = command.find('-');
-    // C:\MY-APPS\EDIT.EXE is a program, not C:\MY with an option.
-    if (start != std::string_view::npos && exists(std::string(command))) start = std::string_view::npos;
+    if (start != std::string_view::npos) {
+      program = command.substr(0, start);
+      parameters = command.substr(start);
+    }
   }
   CommandParts parts;
-  std::string_view program = command;
-  if (start != std::string_view::npos) {
-    parts.parameters = command.substr(start);
-    program = command.substr(0, start);
-  }
+  parts.parameters = parameters;
   const size_t backslash = program.rfind('\\');
   if (backslash == std::string_view::npos) {
     parts.fileName = program;
@@ -47,21 +74,12 @@ CommandParts SplitCommand(std::string_view command, const FileExists& exists) {
   return parts;
 }
 
-std::string BuildCommandLine(std::string_view executable, const CommandParts& parts) {
-  std::string line;
-  if (executable.find(' ') != std::string_view::npos) {
-    line = '"';
-    line += executable;
-    line += '"';
-  } else {
-    line = executable;
-  }
-  // A document goes to its program by name alone: the program starts in the
-  // working directory, where the document is.
+std::string BuildCommandLine(std::string_view executable, const CommandParts& parts, std::string_view document) {
+  std::string line = Quoted(executable);
   if (!SameIgnoringCase(LastComponent(executable), parts.fileName) &&
       parts.fileName.find('.') != std::string::npos) {
     line += ' ';
-    line += parts.fileName;
+    line += Quoted(document);
   }
   line += ' ';
   line += parts.parameters;

@@ -4,6 +4,7 @@
 // anywhere.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,13 +12,17 @@
 namespace qv {
 
 struct ProgramEntry {
+  // Limits in characters as the system counts them (UTF-16 units); the
+  // texts themselves are UTF-8, up to three bytes for each such character.
   static constexpr int kDescriptionLimit = 39;
-  static constexpr int kCommandLimit = 59;
-  static constexpr int kWorkingDirLimit = 79;
+  // A whole path: the system's MAX_PATH less its terminator.
+  static constexpr int kWorkingDirLimit = 259;
+  // A whole path, quoted, with room for its parameters.
+  static constexpr int kCommandLimit = 1023;
 
-  char Description[kDescriptionLimit + 1] = "";
-  char Command[kCommandLimit + 1] = "";
-  char WorkingDir[kWorkingDirLimit + 1] = "";
+  std::string Description;
+  std::string Command;
+  std::string WorkingDir;
   std::uint16_t RunMinimized = 0;  // 1: start minimized
 };
 
@@ -29,14 +34,26 @@ constexpr int kLastEntryNumber = 129;
 // then on past '9' in character order (App:0 for 100).
 std::string EntryKey(int number);
 
-// The entry that a stored value describes. Fields that are longer than
-// their limits are cut to it; a value without a comma is all description.
+// The entry that a stored value describes; a value without a comma is all
+// description. A hand-made description past its limit is cut to it on a
+// whole character (it only names the line); command and working directory
+// are kept whole, whatever their length.
 ProgramEntry ParseEntryValue(std::string_view value);
 
 // The stored form: the three texts and "1" or "0", joined by commas.
 std::string FormatEntryValue(const ProgramEntry& entry);
 
-// Copies text into a field of the given limit, cut to fit.
-void CopyField(char* field, int limit, std::string_view text);
+// How many characters the system counts in UTF-8 text: one for each
+// character, two for one past U+FFFF; a byte that starts no valid sequence
+// counts as one.
+std::size_t SystemLength(std::string_view text);
+
+// The longest start of text that holds at most limit characters as the
+// system counts them, never ending inside a character.
+std::string_view CutToLimit(std::string_view text, std::size_t limit);
+
+// The words that refuse an entry with a field past its limit, naming the
+// field as the dialog does; empty when every field fits.
+std::string LongFieldMessage(const ProgramEntry& entry);
 
 }  // namespace qv

@@ -9,17 +9,29 @@ namespace qv {
 namespace {
 
 constexpr const char* kSection = "Apps";
+// Far past any value the program writes; a longer one is not an entry.
+constexpr int kLongestValue = 1 << 20;
 
-std::string ReadValue(int number, int capacity) {
-  std::string value(static_cast<size_t>(capacity), '\0');
-  const int length = SettingsFile::ReadText(kSection, EntryKey(number).c_str(), "", value.data(), capacity);
-  value.resize(static_cast<size_t>(length));
-  return value;
+// An entry's stored value, whole: a value can be several times longer than
+// its fields' limits in bytes (three to a character in UTF-8), and a value
+// read cut would be stored cut when the entries move down after a delete.
+std::string ReadValue(int number) {
+  const std::string key = EntryKey(number);
+  for (int capacity = 1024;; capacity *= 2) {
+    std::string value(static_cast<size_t>(capacity), '\0');
+    const int length = SettingsFile::ReadText(kSection, key.c_str(), "", value.data(), capacity);
+    // A value that filled the buffer may have been cut: read it again in a
+    // larger one.
+    if (length < capacity - 1 || capacity >= kLongestValue) {
+      value.resize(static_cast<size_t>(length));
+      return value;
+    }
+  }
 }
 
 }  // namespace
 
-ProgramEntry ReadEntry(int number) { return ParseEntryValue(ReadValue(number, 1024)); }
+ProgramEntry ReadEntry(int number) { return ParseEntryValue(ReadValue(number)); }
 
 void WriteEntry(int number, const ProgramEntry& entry) {
   SettingsFile::WriteText(kSection, EntryKey(number).c_str(), FormatEntryValue(entry).c_str());
@@ -33,7 +45,7 @@ bool AppendEntry(int count, const ProgramEntry& entry) {
 
 void DeleteEntry(int position, int count) {
   for (int number = position + 2; number <= count; ++number) {
-    SettingsFile::WriteText(kSection, EntryKey(number - 1).c_str(), ReadValue(number, 1024).c_str());
+    SettingsFile::WriteText(kSection, EntryKey(number - 1).c_str(), ReadValue(number).c_str());
   }
   SettingsFile::WriteText(kSection, EntryKey(count).c_str(), nullptr);
 }
@@ -41,7 +53,7 @@ void DeleteEntry(int position, int count) {
 void FillProgramList(HWND dialog, int selection) {
   ListFill fill(dialog, QV_ID_PROGRAM_LIST);
   for (int number = 1; number <= kLastEntryNumber; ++number) {
-    const std::string value = ReadValue(number, 128);
+    const std::string value = ReadValue(number);
     if (value.empty()) break;
     // A value without a comma is listed too (all description), so that
     // every line stands for the entry its position names.

@@ -2,8 +2,12 @@
 
 #include <commdlg.h>
 
+#include <string>
+
+#include "ctllib/ControlLibrary.h"
 #include "launcher/ChosenFile.h"
 #include "ui/DialogItems.h"
+#include "ui/ProductName.h"
 
 namespace qv {
 
@@ -11,15 +15,15 @@ namespace {
 
 struct EditField {
   int id;
-  char* (*field)(ProgramEntry&);
+  std::string& (*field)(ProgramEntry&);
   int limit;
 };
 
 const EditField kEditFields[] = {
-    {ProgramPropertiesDialog::kDescription, [](ProgramEntry& e) { return e.Description; },
+    {ProgramPropertiesDialog::kDescription, [](ProgramEntry& e) -> std::string& { return e.Description; },
      ProgramEntry::kDescriptionLimit},
-    {ProgramPropertiesDialog::kCommand, [](ProgramEntry& e) { return e.Command; }, ProgramEntry::kCommandLimit},
-    {ProgramPropertiesDialog::kWorkingDir, [](ProgramEntry& e) { return e.WorkingDir; },
+    {ProgramPropertiesDialog::kCommand, [](ProgramEntry& e) -> std::string& { return e.Command; }, ProgramEntry::kCommandLimit},
+    {ProgramPropertiesDialog::kWorkingDir, [](ProgramEntry& e) -> std::string& { return e.WorkingDir; },
      ProgramEntry::kWorkingDirLimit},
 };
 
@@ -28,6 +32,14 @@ const EditField kEditFields[] = {
 void ReplaceAllText(HWND dialog, int id, const std::string& text) {
   SendDlgItemMessageA(dialog, id, EM_SETSEL, 0, -1);
   SendDlgItemMessageA(dialog, id, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// The Open file dialog's answer: room for the longest path the system can
+// name, three bytes to a character in UTF-8.
+constexpr size_t kChosenPathBytes = 3 * 32768;
+
+void Refuse(HWND dialog, const std::string& text) {
+  CtlMessageBox(dialog, text.c_str(), kProductName, MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
@@ -53,30 +65,48 @@ LRESULT ProgramPropertiesDialog::SetUp(const Message&) {
 }
 
 void ProgramPropertiesDialog::CmBrowse(const Command&) {
-  char path[128] = "*.com;*.exe;*.bat;*.pif";
+  std::string path = "*.com;*.exe;*.bat;*.pif";
+  path.resize(kChosenPathBytes, '\0');
   OPENFILENAMEA open{};
   open.lStructSize = sizeof open;
   open.hwndOwner = Handle();
   open.lpstrFilter = "Programs\0*.com;*.exe;*.bat;*.pif\0All files\0*.*\0";
   open.nFilterIndex = 0;
-  open.lpstrFile = path;
-  open.nMaxFile = sizeof path - 1;
+  open.lpstrFile = path.data();
+  open.nMaxFile = static_cast<DWORD>(path.size());
   open.lpstrTitle = "Browse Programs";
   open.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
   open.lpstrDefExt = "exe";
-  if (!GetOpenFileNameA(&open)) return;
+  if (!GetOpenFileNameA(&open)) {
+    if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) Refuse(Handle(), "The chosen path is too long.");
+    return;
+  }
+  path.resize(path.find('\0'));
   const auto chosen = SplitChosenFile(path);
   if (!chosen) return;
+  ProgramEntry filled;
+  filled.Command = chosen->command;
+  filled.WorkingDir = chosen->workingDir;
+  if (const std::string refusal = LongFieldMessage(filled); !refusal.empty()) {
+    Refuse(Handle(), refusal);
+    return;
+  }
   ReplaceAllText(Handle(), kWorkingDir, chosen->workingDir);
   ReplaceAllText(Handle(), kCommand, chosen->command);
   ReplaceAllText(Handle(), kDescription, chosen->description);
 }
 
+// A text past its field's limit (only a hand-made entry can show one) is
+// refused in words and the dialog stays open: nothing is stored cut.
 void ProgramPropertiesDialog::CmOk(const Command&) {
-  for (const EditField& edit : kEditFields) {
-    CopyField(edit.field(entry_), edit.limit, ItemText(Handle(), edit.id));
+  ProgramEntry edited;
+  for (const EditField& edit : kEditFields) edit.field(edited) = ItemText(Handle(), edit.id);
+  if (const std::string refusal = LongFieldMessage(edited); !refusal.empty()) {
+    Refuse(Handle(), refusal);
+    return;
   }
-  entry_.RunMinimized = IsItemChecked(Handle(), kRunMinimized) ? 1 : 0;
+  edited.RunMinimized = IsItemChecked(Handle(), kRunMinimized) ? 1 : 0;
+  entry_ = edited;
   CloseDialog(IDOK);
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 constexpr UINT kErrorBoxFlags = MB_OK | MB_ICONQUESTION;
 
-void ShowLoadError(HWND owner, unsigned code) {
-  CtlMessageBox(owner, LoadErrorText(code), kStartErrorCaption, kErrorBoxFlags);
+void ShowStartError(HWND owner, const std::string& text) {
+  CtlMessageBox(owner, text.c_str(), kStartErrorCaption, kErrorBoxFlags);
 }
 
 bool IsFile(const std::string& path) {
@@ -22,52 +22,119 @@ bool IsFile(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The command line for the entry's command, or the lookup's error code.
-bool PrepareCommandLine(const char* command, std::string& line, unsigned& error) {
-  const CommandParts parts = SplitCommand(command, IsFile);
-  char executable[MAX_PATH] = "";
-  const auto found = reinterpret_cast<INT_PTR>(FindExecutableA(
-      parts.fileName.c_str(), parts.directory.empty() ? nullptr : parts.directory.c_str(), executable));
-  if (found < 32) {
-    error = static_cast<unsigned>(found);
-    return false;
+// The byte texts are in the process's code page (UTF-8 under the program's
+// manifest); the lookup is asked in UTF-16 so that its answer comes back
+// whole, whatever its length in bytes.
+std::wstring Wide(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  return wide;
+}
+
+std::string Narrow(const std::wstring& wide) {
+  const int length =
+      WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length, nullptr, nullptr);
+  return text;
+}
+
+// A path made whole against the current directory; empty when the system
+// cannot.
+std::string FullPath(const std::string& path) {
+  std::string whole(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(whole.size()), whole.data(), nullptr);
+    if (length == 0) return {};
+    if (length < whole.size()) {
+      whole.resize(length);
+      return whole;
+    }
+    whole.resize(length);  // the size it needs, its terminator included
   }
-  line = BuildCommandLine(executable, parts);
-  return true;
+}
+
+std::string CurrentDirectory() {
+  std::string current(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(current.size()), current.data());
+    if (length == 0) return {};
+    if (length < current.size()) {
+      current.resize(length);
+      return current;
+    }
+    current.resize(length);
+  }
 }
 
 }  // namespace
 
-bool MakeWorkingDirCurrent(const char* directory) {
-  if (!*directory) return true;
+PreparedCommand PrepareCommandLine(const std::string& command) {
+  PreparedCommand prepared;
+  const CommandParts parts = SplitCommand(command, IsFile);
+  if (parts.fileName.empty()) {
+    prepared.failure = LoadErrorText(ERROR_FILE_NOT_FOUND);
+    return prepared;
+  }
+  // The file's folder made whole, or the working directory just made
+  // current, is given to the lookup: without a folder the system looks
+  // beside this program before the working directory.
+  const std::string document =
+      FullPath(parts.directory.empty() ? parts.fileName : parts.directory + "\\" + parts.fileName);
+  const size_t backslash = document.rfind('\\');
+  if (backslash == std::string::npos) {
+    prepared.failure = LoadErrorText(ERROR_PATH_NOT_FOUND);
+    return prepared;
+  }
+  // A file in a root directory keeps the root's backslash: "C:" alone would
+  // be the drive's current directory.
+  const std::string folder = document.substr(0, backslash == 2 ? 3 : backslash);
+  // One more unit than the lookup may fill: a result that reaches it did not
+  // fit and is never used.
+  wchar_t executable[MAX_PATH + 1] = {};
+  const auto found = reinterpret_cast<INT_PTR>(
+      FindExecutableW(Wide(parts.fileName).c_str(), Wide(folder).c_str(), executable));
+  if (found < 32) {
+    prepared.failure = LoadErrorText(static_cast<unsigned>(found));
+    return prepared;
+  }
+  if (executable[MAX_PATH - 1] != L'\0') {
+    prepared.failure = "The program's path is too long to start it.";
+    return prepared;
+  }
+  prepared.line = BuildCommandLine(Narrow(executable), parts, document);
+  return prepared;
+}
+
+bool MakeWorkingDirCurrent(const std::string& directory) {
+  if (directory.empty()) return true;
   // Each drive keeps its own current directory, as it did under DOS: the one
   // being left is remembered where the path functions look for it, so that
   // a later change to that drive alone ("C:") goes back there.
-  char current[MAX_PATH];
-  const DWORD length = GetCurrentDirectoryA(sizeof current, current);
-  if (length > 2 && length < sizeof current && current[1] == ':') {
+  const std::string current = CurrentDirectory();
+  if (current.size() > 2 && current[1] == ':') {
     char drive = current[0];
     if (drive >= 'a' && drive <= 'z') drive = static_cast<char>(drive - 'a' + 'A');
     const char variable[] = {'=', drive, ':', '\0'};
-    SetEnvironmentVariableA(variable, current);
+    SetEnvironmentVariableA(variable, current.c_str());
   }
-  return SetCurrentDirectoryA(directory) != FALSE;
+  return SetCurrentDirectoryA(directory.c_str()) != FALSE;
 }
 
 bool StartProgram(const ProgramEntry& entry, HWND owner) {
   if (!MakeWorkingDirCurrent(entry.WorkingDir)) {
-    ShowLoadError(owner, ERROR_PATH_NOT_FOUND);
+    ShowStartError(owner, LoadErrorText(ERROR_PATH_NOT_FOUND));
     return false;
   }
-  std::string line;
-  unsigned error = 0;
-  if (!PrepareCommandLine(entry.Command, line, error)) {
-    ShowLoadError(owner, error);
+  const PreparedCommand prepared = PrepareCommandLine(entry.Command);
+  if (!prepared.failure.empty()) {
+    ShowStartError(owner, prepared.failure);
     return false;
   }
-  const UINT result = WinExec(line.c_str(), entry.RunMinimized != 0 ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
+  const UINT result = WinExec(prepared.line.c_str(), entry.RunMinimized != 0 ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
   if (result < 32) {
-    ShowLoadError(owner, result);
+    ShowStartError(owner, LoadErrorText(result));
     return false;
   }
   return true;

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "launcher/ProgramEntry.h"
 #include "ui/ProductName.h"
 
@@ -19,6 +21,15 @@ bool StartProgram(const ProgramEntry& entry, HWND owner);
 // Makes the directory current as a change of drive and directory would:
 // empty changes nothing; a drive alone goes to that drive's own current
 // directory. False when there is no such drive or directory.
-bool MakeWorkingDirCurrent(const char* directory);
+bool MakeWorkingDirCurrent(const std::string& directory);
+
+// The command line that starts a command, looked up from the current
+// directory (the working directory first), or the words that say why there
+// is none.
+struct PreparedCommand {
+  std::string line;
+  std::string failure;  // empty when line is good
+};
+PreparedCommand PrepareCommandLine(const std::string& command);
 
 }  // namespace qv

@@ -2,7 +2,9 @@
 # Builds everything and runs the benchmarks under Wine (Xvfb when there is no
 # display): the tick and redraw costs from bench/PanelBench.cpp, the launcher's
 # list fill from bench/LauncherBench.cpp, the task list fill beside its bare
-# pass from bench/SysInfoBench.cpp, then the idle CPU of the running panel
+# pass from bench/SysInfoBench.cpp, the font manager's file, refresh and
+# opening from bench/FontBench.cpp (the opening also in the prefix with a
+# thousand more font families), then the idle CPU of the running panel
 # beside FLOOR.EXE, a minimal program that makes the same platform calls on
 # the same timer. The argument is the idle stretch in seconds (default 60).
 set -euo pipefail
@@ -18,6 +20,8 @@ wine "$QV_BUILD/bin/panel_bench.exe"
 wine "$QV_BUILD/bin/launcher_bench.exe"
 wine "$QV_BUILD/bin/sysinfo_bench.exe"
 wine "$QV_BUILD/bin/font_bench.exe"
+# The Font Manager opened among a thousand more families, in their own prefix.
+"$QV_ROOT/scripts/with-families.sh" wine "$QV_BUILD/bin/font_bench.exe" --installed
 wine "$QV_BUILD/bin/devices_bench.exe"
 
 # CPU ticks (user + system) of a Linux process, from /proc.

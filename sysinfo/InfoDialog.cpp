@@ -30,12 +30,17 @@ bool RegisterInfoClass() {
 }
 
 // Global memory handed to the clipboard, freed unless the clipboard took it.
+// It holds the text in UTF-16: the clipboard's own form, from which the
+// system makes the narrow ones for programs that ask for those.
 class ClipboardMemory {
  public:
-  explicit ClipboardMemory(const std::string& text) : memory_(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+  explicit ClipboardMemory(const std::string& text) : memory_(nullptr) {
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+    if (length <= 0) return;
+    memory_ = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(length) * sizeof(wchar_t));
     if (!memory_) return;
-    if (void* bytes = GlobalLock(memory_)) {
-      std::memcpy(bytes, text.c_str(), text.size() + 1);
+    if (void* units = GlobalLock(memory_)) {
+      MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, static_cast<wchar_t*>(units), length);
       GlobalUnlock(memory_);
     }
   }
@@ -139,7 +144,7 @@ void InfoDialog::CopyLinesToClipboard() {
   OpenedClipboard clipboard(Handle());
   if (!memory.Get() || !clipboard) return;
   EmptyClipboard();
-  if (SetClipboardData(CF_TEXT, memory.Get())) memory.GivenAway();
+  if (SetClipboardData(CF_UNICODETEXT, memory.Get())) memory.GivenAway();
 }
 
 void NoDrillDown(HWND, ToolHandle) {}

@@ -35,6 +35,8 @@ BOOL CALLBACK MatchTitle(HWND window, LPARAM parameter) {
 }  // namespace
 
 void AddToolWindow(HWND window) {
+  // A window that listed itself from its set-up is listed once.
+  if (std::find(ToolWindowList().begin(), ToolWindowList().end(), window) != ToolWindowList().end()) return;
   auto* object = WindowObject::FromHandle(window);
   if (object) object->SetDestroyNotice(&RemoveToolWindow);
   ToolWindowList().push_back(window);

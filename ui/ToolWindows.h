@@ -9,7 +9,8 @@
 
 namespace qv {
 
-// Keeps a modeless window in the list until it is destroyed.
+// Keeps a modeless window in the list until it is destroyed; a window
+// listed already stays listed once.
 void AddToolWindow(HWND window);
 // The tool windows open now, oldest first.
 std::vector<HWND> OpenToolWindows();

@@ -31,10 +31,37 @@ void TypeText(const std::string& text) {
   Sleep(200);
 }
 
+// Presses and releases a key, with Shift held when asked.
+void PressKey(WORD key, bool shift = false) {
+  INPUT keys[4] = {};
+  int count = 0;
+  const auto add = [&](WORD vk, DWORD flags) {
+    keys[count].type = INPUT_KEYBOARD;
+    keys[count].ki.wVk = vk;
+    keys[count].ki.dwFlags = flags;
+    ++count;
+  };
+  if (shift) add(VK_SHIFT, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(count), keys, sizeof(INPUT));
+  Sleep(100);
+}
+
+// The [Apps] value of an entry, read afresh from the file.
+std::string AppsValue(const char* key) {
+  std::string value(8192, '\0');
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, "QV_PANEL.INI");
+  value.resize(GetPrivateProfileStringA("Apps", key, "", value.data(), static_cast<DWORD>(value.size()),
+                                        "QV_PANEL.INI"));
+  return value;
+}
+
 // An edit's text in another program: asked of the edit itself, as
 // GetWindowText answers only the text the window was created with.
 std::string EditText(HWND dialog, int id) {
-  char text[256] = "";
+  char text[2048] = "";
   SendDlgItemMessageA(dialog, id, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
   return text;
 }
@@ -92,10 +119,7 @@ TEST_F(LauncherEndToEnd, NewEntryTypedThenStartedByDoubleClick) {
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(properties); }));
   ASSERT_TRUE(WaitUntil([&] { return ListCount(run) == 2; }));
 
-  char value[256] = "";
-  WritePrivateProfileStringA(nullptr, nullptr, nullptr, "QV_PANEL.INI");
-  GetPrivateProfileStringA("Apps", "App02", "", value, sizeof value, "QV_PANEL.INI");
-  EXPECT_EQ(std::string(value), "Recorder," + upper + "," + work_ + ",0");
+  EXPECT_EQ(AppsValue("App02"), "Recorder," + upper + "," + work_ + ",0");
 
   // A double-click on the new, second line.
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run; }));
@@ -104,6 +128,101 @@ TEST_F(LauncherEndToEnd, NewEntryTypedThenStartedByDoubleClick) {
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(_stricmp(record->commandLine.c_str(), (recorder + " ").c_str()), 0) << record->commandLine;
   EXPECT_EQ(_stricmp(record->currentDirectory.c_str(), work_.c_str()), 0) << record->currentDirectory;
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(run); }));
+
+  PostMessageA(running.panel, WM_COMMAND, 100, 0);
+  EXPECT_EQ(running.program->WaitForExit(), 0u);
+}
+
+// Browse to a program whose folder and name hold spaces, the folder longer
+// than any field once held; OK stores it quoted, with parameters typed after
+// it; a Delete above it moves it down whole; a double-click starts it with
+// its parameters in its working directory, and not the program of the same
+// name planted beside QVPANEL.EXE.
+TEST_F(LauncherEndToEnd, BrowsedProgramInALongFolderWithSpaces) {
+  const std::string folder = "C:\\QV E2E " + std::string(180, 'L') + " FOLDER";
+  const std::string program = folder + "\\MY RECORDER.EXE";
+  const std::string planted = ShippedFolder() + "MY RECORDER.EXE";
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_TRUE(CopyFileA(BuiltRecorder().c_str(), program.c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA(BuiltRecorder().c_str(), planted.c_str(), FALSE));
+  ClearRecord(folder);
+  ClearRecord(ShippedFolder());
+  struct Cleanup {
+    std::string folder, program, planted;
+    ~Cleanup() {
+      DeleteFileA(planted.c_str());
+      ClearRecord(ShippedFolder());
+      DeleteFileA(program.c_str());
+      ClearRecord(folder);
+      RemoveDirectoryA(folder.c_str());
+    }
+  } cleanup{folder, program, planted};
+
+  WriteSettingsFile("[Panel]\r\nFont=Arial\r\n[Apps]\r\nApp01=Notepad,NOTEPAD.EXE\r\n");
+  RunningPanel running = StartPanel(ShippedFolder() + "QVPANEL.EXE");
+  ASSERT_NE(running.panel, nullptr);
+  const DWORD id = running.program->Id();
+
+  ClickPanelButton(running.panel, 1);
+  HWND run = WaitForWindow(id, "", "Run program");
+  ASSERT_NE(run, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run; }));
+  ClickControl(run, 103);
+  HWND properties = WaitForWindow(id, "", "Program Properties");
+  ASSERT_NE(properties, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == properties; }));
+
+  ClickControl(properties, 105);
+  HWND open = WaitForWindow(id, "", "Browse Programs");
+  ASSERT_NE(open, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == open; }));
+  // The file name box, its offered pattern replaced by the path.
+  ClickControl(open, GetDlgItem(open, 0x480) ? 0x480 : 0x47c);
+  PressKey(VK_HOME);
+  PressKey(VK_END, true);
+  TypeText(program);
+  ClickControl(open, IDOK);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(open); }));
+  ASSERT_TRUE(WaitUntil([&] { return EditText(properties, 102) == "\"MY RECORDER.EXE\""; }))
+      << EditText(properties, 102);
+  EXPECT_EQ(EditText(properties, 103), folder);
+  EXPECT_EQ(EditText(properties, 101), "MY RECORDER");
+
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == properties; }));
+  ClickControl(properties, 102);
+  PressKey(VK_END);
+  TypeText(" -x one");
+  ClickControl(properties, IDOK);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(properties); }));
+  ASSERT_TRUE(WaitUntil([&] { return ListCount(run) == 2; }));
+  const std::string stored = "MY RECORDER,\"MY RECORDER.EXE\" -X ONE," + folder + ",0";
+  EXPECT_EQ(AppsValue("App02"), stored);
+
+  // Delete the line above it: it moves down whole.
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run; }));
+  ClickListLine(GetDlgItem(run, 101), 0);
+  ClickControl(run, 105);
+  HWND confirm = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (HWND window : TopLevelWindows(id, "", "QV Panel")) {
+      if (GetWindow(window, GW_OWNER) == run) confirm = window;
+    }
+    return confirm != nullptr && GetForegroundWindow() == confirm;
+  }));
+  ClickControl(confirm, IDYES);
+  ASSERT_TRUE(WaitUntil([&] { return ListCount(run) == 1; }));
+  EXPECT_EQ(AppsValue("App01"), stored);
+  EXPECT_EQ(AppsValue("App02"), "");
+
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run; }));
+  ClickListLine(GetDlgItem(run, 101), 0, 2);
+  const auto record = WaitForRecord(folder);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(_stricmp(record->commandLine.c_str(), ("\"" + program + "\"  -X ONE").c_str()), 0)
+      << record->commandLine;
+  EXPECT_EQ(_stricmp(record->currentDirectory.c_str(), folder.c_str()), 0) << record->currentDirectory;
+  EXPECT_FALSE(WaitForRecord(ShippedFolder(), 500).has_value());
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(run); }));
 
   PostMessageA(running.panel, WM_COMMAND, 100, 0);

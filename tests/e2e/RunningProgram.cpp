@@ -158,4 +158,10 @@ bool WaitUntil(const std::function<bool()>& condition) {
   return false;
 }
 
+std::string ShippedFolder() {
+  std::string folder = ProgramFile("QVPANEL.EXE");
+  folder.resize(folder.rfind('\\') + 1);
+  return folder;
+}
+
 }  // namespace qvtest

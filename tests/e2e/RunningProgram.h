@@ -59,6 +59,10 @@ class Program {
 // QV_PROGRAM_FOLDER names (a script that runs a copy of its own).
 std::string ProgramFile(const char* fileName);
 
+// The folder of the shipped program, QVPANEL.EXE, with a trailing
+// backslash: where the system looks first for a program named without one.
+std::string ShippedFolder();
+
 // Visible top-level windows of a process (0: of every process), by class
 // and caption where given.
 std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className, const std::string& caption = "");

@@ -14,9 +14,10 @@ mkdir -p "$work/corpus" "$work/seeds"
 fuzzer=$work/fontinfo_fuzz
 sources=("$src/fonts/FontRecord.cpp" "$src/fonts/FontCollection.cpp" "$src/fonts/ObjectStream.cpp"
          "$src/fonts/FontInfoFormat.cpp" "$src/tests/fuzz/FontInfoFuzz.cpp")
-if [ ! -x "$fuzzer" ] || [ -n "$(find "${sources[@]}" "$src/fonts" -newer "$fuzzer" 2>/dev/null | head -1)" ]; then
+if [ ! -x "$fuzzer" ] || [ -n "$(find "${sources[@]}" "$src/fonts" "$src/platform/Utf8Text.h" -newer "$fuzzer" 2>/dev/null | head -1)" ]; then
   mkdir -p "$work/include"
   ln -sfn "$src/fonts" "$work/include/fonts"
+  ln -sfn "$src/platform" "$work/include/platform"
   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$work/include" "${sources[@]}" -o "$fuzzer"
 fi

@@ -14,6 +14,7 @@
 #include "tests/panel/PanelFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TemplateCheck.h"
+#include "ui/DialogItems.h"
 #include "ui/DialogRunner.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(DialogsTest, TemplatesAsGiven) {
                                        {2, "Button", "Cancel", 106, 74, 36, 14, WS_TABSTOP | BS_PUSHBUTTON},
                                        {105, "Button", "Browse...", 144, 53, 36, 14, WS_TABSTOP | BS_PUSHBUTTON},
                                    });
-    for (const auto& [id, limit] : {std::pair{101, 39}, std::pair{102, 59}, std::pair{103, 79}}) {
+    for (const auto& [id, limit] : {std::pair{101, 39}, std::pair{102, 1023}, std::pair{103, 259}}) {
       EXPECT_EQ(SendDlgItemMessageA(dialog, id, EM_GETLIMITTEXT, 0, 0), limit) << id;
     }
     PressButton(dialog, IDCANCEL);
@@ -342,10 +343,10 @@ TEST_F(DialogsTest, DoubleClickStartsTheLinesProgram) {
 }
 
 // Browse fills the three texts from the chosen path: a file in a root
-// directory gives the drive alone, and an overlong directory is cut to the
-// field's 79 characters.
+// directory gives the drive alone, a long folder comes whole, and a file
+// name with a space is quoted.
 TEST_F(DialogsTest, BrowseFillsTheTexts) {
-  const std::string longFolder = "C:\\" + std::string(90, 'D');
+  const std::string longFolder = "C:\\" + std::string(200, 'D') + " E";
   CreateDirectoryA(longFolder.c_str(), nullptr);
   struct Case {
     std::string path;
@@ -353,7 +354,8 @@ TEST_F(DialogsTest, BrowseFillsTheTexts) {
   };
   const Case cases[] = {
       {"C:\\QVROOT.EXE", {"QVROOT", "QVROOT.EXE", "C:", false}},
-      {longFolder + "\\LONG.PIF", {"LONG", "LONG.PIF", longFolder.substr(0, 79), true}},
+      {longFolder + "\\LONG.PIF", {"LONG", "LONG.PIF", longFolder, true}},
+      {longFolder + "\\MY LONG TOOL.EXE", {"MY LONG TOOL", "\"MY LONG TOOL.EXE\"", longFolder, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -387,6 +389,40 @@ TEST_F(DialogsTest, BrowseFillsTheTexts) {
     DeleteFileA(c.path.c_str());
   }
   RemoveDirectoryA(longFolder.c_str());
+}
+
+// A hand-made entry longer than a field can hold is shown whole; OK says
+// which field is too long and stores nothing until it is shortened.
+TEST_F(DialogsTest, OkRefusesATextPastItsLimit) {
+  const std::string command = "C:\\" + std::string(1100, 'C') + ".EXE";
+  WriteApps({"App01=Long," + command + ",C:\\,0"});
+  std::string shown, refusal;
+  bool stillOpen = false;
+  qvtest::DialogDriver driver;
+  driver.Expect(kRun, [](HWND dialog) {
+    SelectLine(dialog, 0);
+    PressButton(dialog, 104);
+  });
+  driver.Expect(kProperties, [&](HWND dialog) {
+    shown = qv::ItemText(dialog, 102);
+    PressButton(dialog, IDOK);
+  });
+  driver.Expect("QV Panel", [&](HWND box) {
+    refusal = ControlText(box, 0xFFFF);
+    PressButton(box, IDOK);
+  });
+  driver.Expect(kProperties, [&](HWND dialog) {
+    stillOpen = true;
+    SetDlgItemTextA(dialog, 102, "SHORT.EXE");
+    PressButton(dialog, IDOK);
+  });
+  driver.Expect(kRun, [](HWND dialog) { PressButton(dialog, IDOK); });
+  Run();
+  EXPECT_TRUE(driver.Done());
+  EXPECT_EQ(shown, command);
+  EXPECT_EQ(refusal, "Command can hold 1023 characters; this one has 1107. Make it shorter.");
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(AppsSection(), Lines{"App01=Long,SHORT.EXE,C:\\,0"});
 }
 
 class PanelButtonTest : public qvtest::PanelFixture {};

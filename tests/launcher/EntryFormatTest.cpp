@@ -62,59 +62,129 @@ TEST(EntryValue, ReadingRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     const ProgramEntry entry = qv::ParseEntryValue(c.value);
-    EXPECT_STREQ(entry.Description, c.description);
-    EXPECT_STREQ(entry.Command, c.command);
-    EXPECT_STREQ(entry.WorkingDir, c.workingDir);
+    EXPECT_EQ(entry.Description, c.description);
+    EXPECT_EQ(entry.Command, c.command);
+    EXPECT_EQ(entry.WorkingDir, c.workingDir);
     EXPECT_EQ(entry.RunMinimized, c.runMinimized);
   }
 }
 
-TEST(EntryValue, LongFieldsAreCutToTheirLimits) {
+// Command and working directory are kept whole, whatever a hand-made value
+// holds; only the description, which names the line, is cut to its limit.
+TEST(EntryValue, LongValuesKeepTheirPaths) {
   const std::string description(50, 'd');
-  const std::string command(70, 'c');
-  const std::string directory(90, 'w');
+  const std::string command(1100, 'c');
+  const std::string directory(300, 'w');
   const ProgramEntry entry = qv::ParseEntryValue(description + "," + command + "," + directory + ",1");
-  EXPECT_EQ(std::string(entry.Description), description.substr(0, 39));
-  EXPECT_EQ(std::string(entry.Command), command.substr(0, 59));
-  EXPECT_EQ(std::string(entry.WorkingDir), directory.substr(0, 79));
+  EXPECT_EQ(entry.Description, description.substr(0, 39));
+  EXPECT_EQ(entry.Command, command);
+  EXPECT_EQ(entry.WorkingDir, directory);
   EXPECT_EQ(entry.RunMinimized, 1);
   // A value without a comma is a description too.
-  EXPECT_EQ(std::string(qv::ParseEntryValue(description).Description), description.substr(0, 39));
+  EXPECT_EQ(qv::ParseEntryValue(description).Description, description.substr(0, 39));
+  // Cut on a whole character: 38 letters and a three-byte one fit, a
+  // fortieth does not.
+  const std::string cjk = "\xE6\x96\x87";  // one character, three bytes
+  EXPECT_EQ(qv::ParseEntryValue(std::string(38, 'd') + cjk + cjk + ",X").Description, std::string(38, 'd') + cjk);
 }
 
+// Fields at their limits, in letters of two and three bytes, come back whole.
 TEST(EntryValue, WrittenFormReadsBack) {
+  const auto repeat = [](const std::string& letter, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += letter;
+    return text;
+  };
   ProgramEntry entry;
-  qv::CopyField(entry.Description, ProgramEntry::kDescriptionLimit, std::string(39, 'D'));
-  qv::CopyField(entry.Command, ProgramEntry::kCommandLimit, std::string(59, 'C'));
-  qv::CopyField(entry.WorkingDir, ProgramEntry::kWorkingDirLimit, std::string(79, 'W'));
+  entry.Description = repeat("\xD0\x96", ProgramEntry::kDescriptionLimit);  // Cyrillic
+  entry.Command = repeat("\xE6\x96\x87", ProgramEntry::kCommandLimit);      // CJK
+  entry.WorkingDir = repeat("\xE6\x96\x87", ProgramEntry::kWorkingDirLimit);
   entry.RunMinimized = 7;  // any non-zero value is written as 1
+  EXPECT_EQ(qv::LongFieldMessage(entry), "");
   const std::string value = qv::FormatEntryValue(entry);
-  EXPECT_EQ(value.size(), 181u);
-  EXPECT_EQ(value, std::string(39, 'D') + "," + std::string(59, 'C') + "," + std::string(79, 'W') + ",1");
+  EXPECT_EQ(value, entry.Description + "," + entry.Command + "," + entry.WorkingDir + ",1");
   const ProgramEntry back = qv::ParseEntryValue(value);
-  EXPECT_STREQ(back.Description, entry.Description);
-  EXPECT_STREQ(back.Command, entry.Command);
-  EXPECT_STREQ(back.WorkingDir, entry.WorkingDir);
+  EXPECT_EQ(back.Description, entry.Description);
+  EXPECT_EQ(back.Command, entry.Command);
+  EXPECT_EQ(back.WorkingDir, entry.WorkingDir);
   EXPECT_EQ(back.RunMinimized, 1);
   EXPECT_EQ(qv::FormatEntryValue(ProgramEntry{}), ",,,0");
 }
 
-TEST(CommandSplit, SeparatorsDirectoryAndFileName) {
+// Lengths as the system counts them: a character of up to three bytes is
+// one, one of four bytes is two, a stray byte is one.
+TEST(EntryValue, LengthsAsTheSystemCountsThem) {
+  struct Case {
+    const char* text;
+    size_t length;
+    size_t cutAtTwo;  // bytes kept within two characters
+  };
+  const Case cases[] = {
+      {"", 0, 0},
+      {"abc", 3, 2},
+      {"\xC3\xA9\xC3\xA9\xC3\xA9", 3, 4},   // three accented letters
+      {"a\xE6\x96\x87\xE6\x96\x87", 3, 4},  // a and two CJK letters
+      {"\xF0\x9F\x98\x80" "a", 3, 4},       // a letter past U+FFFF counts two
+      {"a\xF0\x9F\x98\x80", 3, 1},          // ...and is never split
+      {"\xE9t\xE9", 3, 2},                  // Windows-1252 bytes, not UTF-8
+      {"\xE6\x96", 2, 2},                   // a sequence cut short
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(qv::SystemLength(c.text), c.length);
+    EXPECT_EQ(qv::CutToLimit(c.text, 2).size(), c.cutAtTwo);
+  }
+}
+
+// One past a limit is refused in words that name the field.
+TEST(EntryValue, LongFieldsAreRefusedInWords) {
+  ProgramEntry entry;
+  entry.Description = std::string(39, 'd');
+  entry.Command = std::string(1023, 'c');
+  entry.WorkingDir = std::string(259, 'w');
+  EXPECT_EQ(qv::LongFieldMessage(entry), "");
+  entry.WorkingDir += "\xE6\x96\x87";
+  EXPECT_EQ(qv::LongFieldMessage(entry), "Working Dir can hold 259 characters; this one has 260. Make it shorter.");
+  entry.Command += 'c';
+  EXPECT_EQ(qv::LongFieldMessage(entry), "Command can hold 1023 characters; this one has 1024. Make it shorter.");
+  entry.Description += 'd';
+  EXPECT_EQ(qv::LongFieldMessage(entry), "Description can hold 39 characters; this one has 40. Make it shorter.");
+}
+
+TEST(CommandSplit, QuotesExistingFilesAndSeparators) {
   struct Case {
     const char* command;
     const char* directory;
     const char* fileName;
     const char* parameters;
   };
-  const std::set<std::string> existing = {"C:\\MY-APPS\\EDIT.EXE", "C:\\TOOLS\\A/B"};
+  // C:\Program is planted where a cut at the first space would find it.
+  const std::set<std::string> existing = {"C:\\MY-APPS\\EDIT.EXE", "C:\\TOOLS\\A/B",
+                                          "C:\\Program Files\\My Tool\\My Tool.exe", "C:\\Program",
+                                          "My Notes.txt", "C:\\Tools\\My Tool.exe"};
   const auto exists = [&](const std::string& path) { return existing.count(path) != 0; };
   const Case cases[] = {
+      // Quoted: up to the closing quote, the rest as it stands.
+      {"\"C:\\Program Files\\My Tool\\My Tool.exe\" -x", "C:\\Program Files\\My Tool", "My Tool.exe", " -x"},
+      {"\"C:\\Tools\\My Tool.exe\"", "C:\\Tools", "My Tool.exe", ""},
+      {"\"My Tool.exe\"/P", "", "My Tool.exe", "/P"},
+      {"\"C:\\No Such\\App.exe\" a b", "C:\\No Such", "App.exe", " a b"},  // existing or not
+      {"\"C:\\Tools\\My Tool.exe -x", "C:\\Tools", "My Tool.exe -x", ""},  // no closing quote: to the end
+      {"\"\"", "", "", ""},
+      // Unquoted with spaces: the longest part that names a file.
+      {"C:\\Program Files\\My Tool\\My Tool.exe -x y", "C:\\Program Files\\My Tool", "My Tool.exe", " -x y"},
+      {"C:\\Program Files\\My Tool\\My Tool.exe", "C:\\Program Files\\My Tool", "My Tool.exe", ""},
+      {"C:\\Tools\\My Tool.exe", "C:\\Tools", "My Tool.exe", ""},
+      {"My Notes.txt", "", "My Notes.txt", ""},
+      {"My Notes.txt /p", "", "My Notes.txt", " /p"},
+      // No part names a file: the first space, then '/', then '-'.
       {"NOTEPAD.EXE README.TXT", "", "NOTEPAD.EXE", " README.TXT"},
+      {"C:\\No Such\\App.exe -x", "C:", "No", " Such\\App.exe -x"},
       {"C:\\WINDOWS\\NOTEPAD.EXE", "C:\\WINDOWS", "NOTEPAD.EXE", ""},
       {"C:\\NOTEPAD.EXE", "C:", "NOTEPAD.EXE", ""},
       {"WRITE.EXE/P", "", "WRITE.EXE", "/P"},
       {"EDIT.EXE-X", "", "EDIT.EXE", "-X"},
-      {"EDIT.EXE/A-B", "", "EDIT.EXE", "/A-B"},  // '/' before '-'
+      {"EDIT.EXE/A-B", "", "EDIT.EXE", "/A-B"},   // '/' before '-'
       {"EDIT.EXE -A/B", "", "EDIT.EXE", " -A/B"},  // a space before anything
       {"NOTEPAD", "", "NOTEPAD", ""},
       // A hyphen in the path of a file that is not there still cuts it...
@@ -122,9 +192,9 @@ TEST(CommandSplit, SeparatorsDirectoryAndFileName) {
       // ...but an existing program is never cut apart.
       {"C:\\MY-APPS\\EDIT.EXE", "C:\\MY-APPS", "EDIT.EXE", ""},
       {"C:\\TOOLS\\A/B", "C:\\TOOLS", "A/B", ""},
-      // With a space the split is at the space, existing file or not.
       {"C:\\MY-APPS\\EDIT.EXE X", "C:\\MY-APPS", "EDIT.EXE", " X"},
       {"", "", "", ""},
+      {" ", "", "", " "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -139,33 +209,34 @@ TEST(CommandLine, ProgramDocumentAndParameters) {
   struct Case {
     const char* executable;
     const char* fileName;
+    const char* document;  // the file's full path
     const char* parameters;
     const char* line;
   };
   const Case cases[] = {
       // Found as itself (letter case aside): no name appended.
-      {"C:\\WINDOWS\\NOTEPAD.EXE", "notepad.exe", "", "C:\\WINDOWS\\NOTEPAD.EXE "},
-      {"C:\\WINDOWS\\NOTEPAD.EXE", "NOTEPAD.EXE", " README.TXT", "C:\\WINDOWS\\NOTEPAD.EXE  README.TXT"},
-      // A document: its name alone after the program.
-      {"C:\\WINDOWS\\NOTEPAD.EXE", "README.TXT", "", "C:\\WINDOWS\\NOTEPAD.EXE README.TXT "},
-      {"C:\\WINDOWS\\WRITE.EXE", "WRITE.EXE", "/P", "C:\\WINDOWS\\WRITE.EXE /P"},
+      {"C:\\WINDOWS\\NOTEPAD.EXE", "notepad.exe", "C:\\W\\notepad.exe", "", "C:\\WINDOWS\\NOTEPAD.EXE "},
+      {"C:\\WINDOWS\\NOTEPAD.EXE", "NOTEPAD.EXE", "C:\\W\\NOTEPAD.EXE", " README.TXT",
+       "C:\\WINDOWS\\NOTEPAD.EXE  README.TXT"},
+      // A document: by its full path after the program, quoted when spaced.
+      {"C:\\WINDOWS\\NOTEPAD.EXE", "README.TXT", "C:\\DOCS\\README.TXT", "",
+       "C:\\WINDOWS\\NOTEPAD.EXE C:\\DOCS\\README.TXT "},
+      {"C:\\WINDOWS\\NOTEPAD.EXE", "My Notes.txt", "C:\\My Docs\\My Notes.txt", " /p",
+       "C:\\WINDOWS\\NOTEPAD.EXE \"C:\\My Docs\\My Notes.txt\"  /p"},
+      {"C:\\WINDOWS\\WRITE.EXE", "WRITE.EXE", "C:\\W\\WRITE.EXE", "/P", "C:\\WINDOWS\\WRITE.EXE /P"},
       // Another name without a period is a program named without extension.
-      {"C:\\WINDOWS\\NOTEPAD.EXE", "NOTEPAD", "", "C:\\WINDOWS\\NOTEPAD.EXE "},
-      {"NOTEPAD.EXE", "NOTEPAD.EXE", "", "NOTEPAD.EXE "},
-      // A path with a space is quoted, so that C:\Program.exe is never run.
-      {"C:\\Program Files\\App\\APP.EXE", "DOC.APD", "-x", "\"C:\\Program Files\\App\\APP.EXE\" DOC.APD -x"},
+      {"C:\\WINDOWS\\NOTEPAD.EXE", "NOTEPAD", "C:\\W\\NOTEPAD", "", "C:\\WINDOWS\\NOTEPAD.EXE "},
+      // A program path with a space is quoted, so that C:\Program.exe is never run.
+      {"C:\\Program Files\\App\\APP.EXE", "DOC.APD", "C:\\D\\DOC.APD", "-x",
+       "\"C:\\Program Files\\App\\APP.EXE\" C:\\D\\DOC.APD -x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     qv::CommandParts parts;
     parts.fileName = c.fileName;
     parts.parameters = c.parameters;
-    EXPECT_EQ(qv::BuildCommandLine(c.executable, parts), c.line);
+    EXPECT_EQ(qv::BuildCommandLine(c.executable, parts, c.document), c.line);
   }
-  // Whatever the lengths, the line holds all of them.
-  qv::CommandParts parts{"", std::string(59, 'F') + ".X", " " + std::string(58, 'P')};
-  const std::string executable = "C:\\" + std::string(255, 'E');
-  EXPECT_EQ(qv::BuildCommandLine(executable, parts).size(), executable.size() + 1 + 61 + 1 + 59);
 }
 
 TEST(LoadErrorText, TableAndTheGeneralText) {
@@ -192,6 +263,11 @@ TEST(ChosenFile, DirectoryNameAndDescription) {
       {"C:\\EDIT.COM", "C:", "EDIT.COM", "EDIT"},  // root: the drive alone
       {"C:\\TOOLS\\RUNME", "C:\\TOOLS", "RUNME", "RUNME"},
       {"C:\\TOOLS\\MY.APP.EXE", "C:\\TOOLS", "MY.APP.EXE", "MY"},
+      // A name with a space is quoted, so that the start takes it whole.
+      {"C:\\PROGRAM FILES\\MY TOOL\\MY TOOL.EXE", "C:\\PROGRAM FILES\\MY TOOL", "\"MY TOOL.EXE\"", "MY TOOL"},
+      // The description keeps to its 39 characters; the command stays whole.
+      {"C:\\T\\A_NAME_LONGER_THAN_THE_DESCRIPTION_HOLDS.EXE", "C:\\T", "A_NAME_LONGER_THAN_THE_DESCRIPTION_HOLDS.EXE",
+       "A_NAME_LONGER_THAN_THE_DESCRIPTION_HOLD"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -47,13 +47,13 @@ class ProgramListTest : public qvtest::LauncherFixture {
 TEST_F(ProgramListTest, ReadEntryFromTheFile) {
   WriteApps(four_);
   const qv::ProgramEntry two = qv::ReadEntry(2);
-  EXPECT_STREQ(two.Description, "Two");
-  EXPECT_STREQ(two.Command, "TWO.EXE");
-  EXPECT_STREQ(two.WorkingDir, "");
+  EXPECT_EQ(two.Description, "Two");
+  EXPECT_EQ(two.Command, "TWO.EXE");
+  EXPECT_EQ(two.WorkingDir, "");
   EXPECT_EQ(two.RunMinimized, 1);
   const qv::ProgramEntry missing = qv::ReadEntry(5);
-  EXPECT_STREQ(missing.Description, "");
-  EXPECT_STREQ(missing.Command, "");
+  EXPECT_EQ(missing.Description, "");
+  EXPECT_EQ(missing.Command, "");
   EXPECT_EQ(missing.RunMinimized, 0);
 }
 
@@ -68,7 +68,7 @@ TEST_F(ProgramListTest, WriteAndAppendStoreTheWrittenForm) {
   expected.push_back("App05=Four,FOUR.EXE,,1");
   EXPECT_EQ(AppsSection(), expected);
   // A comma typed into a field is stored unchanged.
-  qv::CopyField(entry.Description, 39, "A, B");
+  entry.Description = "A, B";
   qv::WriteEntry(1, entry);
   EXPECT_EQ(AppsSection()[0], "App01=A, B,FOUR.EXE,,1");
 }
@@ -92,6 +92,27 @@ TEST_F(ProgramListTest, DeleteRenumbersTheEntriesAfterIt) {
     qv::DeleteEntry(c.position, static_cast<int>(c.before.size()));
     EXPECT_EQ(AppsSection(), c.after);
   }
+}
+
+// Entries at their limits are read, listed and moved down whole: the value
+// of one is longer than any fixed buffer the list once read into.
+TEST_F(ProgramListTest, LongEntriesStayWhole) {
+  qv::ProgramEntry longest;
+  longest.Description = std::string(39, 'D');
+  longest.Command = "\"C:\\" + std::string(1000, 'C') + ".EXE\" -X";
+  longest.WorkingDir = "C:\\" + std::string(256, 'W');
+  const std::string value = qv::FormatEntryValue(longest);
+  ASSERT_GT(value.size(), 1300u);
+  WriteApps({"App01=One,ONE.EXE,,0", "App02=" + value, "App03=" + value});
+  const qv::ProgramEntry read = qv::ReadEntry(2);
+  EXPECT_EQ(read.Command, longest.Command);
+  EXPECT_EQ(read.WorkingDir, longest.WorkingDir);
+  ListHost host;
+  EXPECT_EQ(host.Fill(), (Lines{"One", longest.Description, longest.Description}));
+  qv::DeleteEntry(0, 3);
+  EXPECT_EQ(AppsSection(), (Lines{"App01=" + value, "App02=" + value}));
+  qv::WriteEntry(1, read);
+  EXPECT_EQ(AppsSection()[0], "App01=" + value);
 }
 
 TEST_F(ProgramListTest, FillListsDescriptionsInOrderAndSelects) {
@@ -140,7 +161,7 @@ TEST_F(ProgramListTest, KeysPastNinetyNineAndTheLastNumber) {
   ASSERT_EQ(listed.size(), 129u);
   EXPECT_EQ(listed[99], "Entry 100");
   EXPECT_EQ(listed[128], "Entry 129");
-  EXPECT_STREQ(qv::ReadEntry(100).Description, "Entry 100");
+  EXPECT_EQ(qv::ReadEntry(100).Description, "Entry 100");
 
   WriteApps(Lines(lines.begin(), lines.begin() + 129));
   const auto before = qvtest::ReadSettingsFile();

@@ -19,8 +19,12 @@ using qvtest::ClearRecord;
 using qvtest::ProgramFolder;
 using qvtest::WaitForRecord;
 
-// A short root on drive C:, so that the commands stay within their limit.
 constexpr const char* kRoot = "C:\\QVLAUNCH";
+// Below the root: a folder and a program named in letters that no ANSI code
+// page holds all of, with spaces.
+constexpr const char* kLettersFolder = "\\Папка 文件夹";
+constexpr const char* kLettersProgram = "\\Папка 文件夹\\ЗАПИСЬ 記録.EXE";
+constexpr const char* kLettersRecord = "\\Папка 文件夹\\RECORD.TXT";
 
 std::string Folder(const std::string& path) { return path.substr(0, path.rfind('\\')); }
 
@@ -61,8 +65,8 @@ class Association {
 
 qv::ProgramEntry Entry(const std::string& command, const std::string& workingDir, int runMinimized = 0) {
   qv::ProgramEntry entry;
-  qv::CopyField(entry.Command, qv::ProgramEntry::kCommandLimit, command);
-  qv::CopyField(entry.WorkingDir, qv::ProgramEntry::kWorkingDirLimit, workingDir);
+  entry.Command = command;
+  entry.WorkingDir = workingDir;
   entry.RunMinimized = static_cast<uint16_t>(runMinimized);
   return entry;
 }
@@ -90,10 +94,11 @@ class ProgramStartTest : public ::testing::Test {
     for (const char* folder : {"", "\\WORK", "\\MY-APPS", "\\SP ACE"}) {
       CreateDirectoryA((std::string(kRoot) + folder).c_str(), nullptr);
     }
-    for (const char* copy : {"\\MY-APPS\\RECORDER.EXE", "\\SP ACE\\RECORDER.EXE", "\\SP.EXE"}) {
+    for (const char* copy : {"\\MY-APPS\\RECORDER.EXE", "\\SP ACE\\RECORDER.EXE", "\\SP.EXE",
+                             "\\WORK\\RECORDER.EXE"}) {
       ASSERT_TRUE(CopyFileA(BuiltRecorder().c_str(), (std::string(kRoot) + copy).c_str(), FALSE));
     }
-    for (const char* folder : {"", "\\MY-APPS", "\\SP ACE"}) ClearRecord(std::string(kRoot) + folder);
+    for (const char* folder : {"", "\\MY-APPS", "\\SP ACE", "\\WORK"}) ClearRecord(std::string(kRoot) + folder);
     ClearRecord(ProgramFolder());
   }
   void TearDown() override {
@@ -103,10 +108,11 @@ class ProgramStartTest : public ::testing::Test {
     DestroyWindow(owner_);
     for (const char* file : {"\\MY-APPS\\RECORDER.EXE", "\\SP ACE\\RECORDER.EXE", "\\SP.EXE", "\\RECORD.TXT",
                              "\\MY-APPS\\RECORD.TXT", "\\SP ACE\\RECORD.TXT", "\\WORK\\NOTES.QVR",
-                             "\\WORK\\NOTES.QVS", "\\WORK\\DATA.QVZ", "\\WORK\\FAKE.EXE"}) {
+                             "\\WORK\\NOTES.QVS", "\\WORK\\DATA.QVZ", "\\WORK\\FAKE.EXE", "\\WORK\\RECORDER.EXE",
+                             "\\WORK\\RECORD.TXT", "\\WORK\\MY NOTES.QVR", kLettersProgram, kLettersRecord}) {
       DeleteFileA((std::string(kRoot) + file).c_str());
     }
-    for (const char* folder : {"\\WORK", "\\MY-APPS", "\\SP ACE", ""}) {
+    for (const char* folder : {"\\WORK", "\\MY-APPS", "\\SP ACE", kLettersFolder, ""}) {
       RemoveDirectoryA((std::string(kRoot) + folder).c_str());
     }
     ClearRecord(ProgramFolder());
@@ -138,7 +144,52 @@ class ProgramStartTest : public ::testing::Test {
   std::string savedDirectory_;
   HWND owner_ = nullptr;
   const std::string work_ = std::string(kRoot) + "\\WORK";
+  const std::string spacedFolder_ = std::string(kRoot) + "\\SP ACE";
+  const std::string spaced_ = spacedFolder_ + "\\RECORDER.EXE";
 };
+
+// Which program a command without a folder names: the one in the working
+// directory, before the one beside the program that looks (this test
+// program's folder, where RECORDER.EXE is built); programs on the system
+// path are still found.
+TEST_F(ProgramStartTest, TheWorkingDirectoryIsLookedInFirst) {
+  struct Case {
+    std::string command;
+    std::string workingDir;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"RECORDER.EXE", work_, work_ + "\\RECORDER.EXE "},
+      {"RECORDER", work_, work_ + "\\RECORDER.exe "},
+      {"RECORDER.EXE ONE", ProgramFolder(), BuiltRecorder() + "  ONE"},
+      {"..\\WORK\\RECORDER.EXE", spacedFolder_, work_ + "\\RECORDER.EXE "},
+      {"RECORDER.EXE", spacedFolder_, "\"" + spaced_ + "\" "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command + " in " + c.workingDir);
+    ASSERT_TRUE(qv::MakeWorkingDirCurrent(c.workingDir));
+    const qv::PreparedCommand prepared = qv::PrepareCommandLine(c.command);
+    EXPECT_EQ(prepared.failure, "");
+    EXPECT_EQ(_stricmp(prepared.line.c_str(), c.line.c_str()), 0) << prepared.line;
+  }
+  // Not in the working directory: the system's own.
+  ASSERT_TRUE(qv::MakeWorkingDirCurrent(work_));
+  const qv::PreparedCommand notepad = qv::PrepareCommandLine("NOTEPAD.EXE");
+  EXPECT_EQ(notepad.failure, "");
+  char system[MAX_PATH];
+  GetWindowsDirectoryA(system, sizeof system);
+  EXPECT_EQ(_strnicmp(notepad.line.c_str(), system, strlen(system)), 0) << notepad.line;
+  std::string line = notepad.line;
+  CharUpperA(line.data());
+  EXPECT_NE(line.find("\\NOTEPAD.EXE "), std::string::npos) << notepad.line;
+
+  // And the one that starts is the working directory's.
+  ASSERT_TRUE(Start(Entry("RECORDER.EXE ONE", work_)));
+  const auto record = WaitForRecord(work_);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(_stricmp(record->commandLine.c_str(), (work_ + "\\RECORDER.EXE  ONE").c_str()), 0);
+  EXPECT_FALSE(WaitForRecord(ProgramFolder(), 500).has_value());
+}
 
 TEST_F(ProgramStartTest, ProgramsStartInTheirWorkingDirectory) {
   const std::string recorder = BuiltRecorder();
@@ -163,6 +214,13 @@ TEST_F(ProgramStartTest, ProgramsStartInTheirWorkingDirectory) {
       // A hyphen in the path of an existing program does not cut it.
       {std::string(kRoot) + "\\MY-APPS\\RECORDER.EXE", work_, 0, std::string(kRoot) + "\\MY-APPS",
        std::string(kRoot) + "\\MY-APPS\\RECORDER.EXE ", work_, SW_SHOWNORMAL},
+      // Spaces: the program found whole, quoted or not, and never the
+      // planted C:\QVLAUNCH\SP.EXE that a cut at the first space would find.
+      {spaced_ + " -X ONE", work_, 0, spacedFolder_, "\"" + spaced_ + "\"  -X ONE", work_, SW_SHOWNORMAL},
+      {"\"" + spaced_ + "\" -X", work_, 0, spacedFolder_, "\"" + spaced_ + "\"  -X", work_, SW_SHOWNORMAL},
+      {"\"" + spaced_, work_, 0, spacedFolder_, "\"" + spaced_ + "\" ", work_, SW_SHOWNORMAL},
+      {"RECORDER.EXE -X", spacedFolder_, 0, spacedFolder_, "\"" + spaced_ + "\"  -X", spacedFolder_,
+       SW_SHOWNORMAL},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -185,7 +243,7 @@ TEST_F(ProgramStartTest, DocumentsOpenWithTheirAssociatedProgram) {
   ASSERT_TRUE(Start(Entry("NOTES.QVR -X", work_)));
   auto record = WaitForRecord(ProgramFolder());
   ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(record->commandLine, BuiltRecorder() + " NOTES.QVR  -X");
+  EXPECT_EQ(record->commandLine, BuiltRecorder() + " " + work_ + "\\NOTES.QVR  -X");
   EXPECT_EQ(_stricmp(record->currentDirectory.c_str(), work_.c_str()), 0) << record->currentDirectory;
 
   // The program's path holds a space: C:\QVLAUNCH\SP.EXE must not run.
@@ -194,8 +252,35 @@ TEST_F(ProgramStartTest, DocumentsOpenWithTheirAssociatedProgram) {
   ASSERT_TRUE(Start(Entry("NOTES.QVS", work_)));
   record = WaitForRecord(std::string(kRoot) + "\\SP ACE");
   ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(record->commandLine, "\"" + std::string(kRoot) + "\\SP ACE\\RECORDER.EXE\" NOTES.QVS ");
+  EXPECT_EQ(record->commandLine, "\"" + spaced_ + "\" " + work_ + "\\NOTES.QVS ");
   EXPECT_FALSE(WaitForRecord(kRoot, 500).has_value());
+
+  // A document named with a space goes by its full path, quoted.
+  ClearRecord(ProgramFolder());
+  WriteFileText(work_ + "\\MY NOTES.QVR", "notes");
+  ASSERT_TRUE(Start(Entry("MY NOTES.QVR /P", work_)));
+  record = WaitForRecord(ProgramFolder());
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->commandLine, BuiltRecorder() + " \"" + work_ + "\\MY NOTES.QVR\"  /P");
+}
+
+// A program in a folder named in letters that no ANSI code page holds all
+// of, with spaces in both names: started there, by its own name.
+TEST_F(ProgramStartTest, NamesInAnyLetters) {
+  ASSERT_EQ(GetACP(), static_cast<UINT>(CP_UTF8));
+  const std::string folder = std::string(kRoot) + kLettersFolder;
+  const std::string program = std::string(kRoot) + kLettersProgram;
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_TRUE(CopyFileA(BuiltRecorder().c_str(), program.c_str(), FALSE));
+  for (const std::string& command : {std::string("ЗАПИСЬ 記録.EXE -Я"), "\"" + program + "\" -Я"}) {
+    SCOPED_TRACE(command);
+    ClearRecord(folder);
+    EXPECT_TRUE(Start(Entry(command, folder)));
+    const auto record = WaitForRecord(folder);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->commandLine, "\"" + program + "\"  -Я");
+    EXPECT_EQ(record->currentDirectory, folder);
+  }
 }
 
 // A drive alone goes back to that drive's own current directory.

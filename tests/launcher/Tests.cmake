@@ -1,6 +1,6 @@
 # The launcher's tests, and RECORDER.EXE, the small program they start: it
 # writes what it was started with beside itself.
-add_executable(launcher_recorder WIN32 launcher/Recorder.cpp)
+add_executable(launcher_recorder WIN32 launcher/Recorder.cpp $<TARGET_OBJECTS:utf8_manifest>)
 set_target_properties(launcher_recorder PROPERTIES OUTPUT_NAME "RECORDER" SUFFIX ".EXE")
 
 qv_test(launcher_tests LINK launcher panel SOURCES
