@@ -41,6 +41,7 @@ PanelApplication::~PanelApplication() {
 }
 
 std::unique_ptr<PanelWindow> PanelApplication::CreateMainWindow() {
+  SettingsFile::Locate();
   // Before any profile call reads it: a file an older program or editor
   // wrote in the legacy code page would otherwise lose its letters.
   ConvertLegacyTextFile(SettingsFile::Path());

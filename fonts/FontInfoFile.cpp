@@ -8,6 +8,7 @@
 #include "platform/LegacyText.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/Utf8Text.h"
+#include "ui/UserFiles.h"
 
 namespace qv {
 
@@ -118,7 +119,10 @@ bool ReadLegacyFaceNames(FontCollection& collection) {
 
 }  // namespace
 
-std::string FontInfoPath() { return ProgramDirectoryFile("FONTINFO.DAT"); }
+std::string FontInfoPath() {
+  const std::string besideProgram = ProgramDirectoryFile("FONTINFO.DAT");
+  return LocateUserFile(besideProgram, besideProgram);
+}
 
 void ShowStreamError(HWND owner, int status) {
   MessageBeep(MB_ICONEXCLAMATION);

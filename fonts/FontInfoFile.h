@@ -14,7 +14,10 @@ namespace qv {
 // True when the collection in memory may differ from the file.
 inline bool FontInfoChanged = false;
 
-// FONTINFO.DAT beside the program.
+// FONTINFO.DAT: the user's own copy when he has one; else beside the
+// program while that folder takes his writes; else in his own folder,
+// starting from a copy of the one beside the program. Decided anew each
+// time the Font Manager opens.
 std::string FontInfoPath();
 
 // The collection of the file at path; an empty one when the file is

@@ -33,21 +33,22 @@ std::string ReadValue(int number) {
 
 ProgramEntry ReadEntry(int number) { return ParseEntryValue(ReadValue(number)); }
 
-void WriteEntry(int number, const ProgramEntry& entry) {
-  SettingsFile::WriteText(kSection, EntryKey(number).c_str(), FormatEntryValue(entry).c_str());
+bool WriteEntry(int number, const ProgramEntry& entry) {
+  return SettingsFile::WriteText(kSection, EntryKey(number).c_str(), FormatEntryValue(entry).c_str());
 }
 
 bool AppendEntry(int count, const ProgramEntry& entry) {
   if (count + 1 > kLastEntryNumber) return false;
-  WriteEntry(count + 1, entry);
-  return true;
+  return WriteEntry(count + 1, entry);
 }
 
-void DeleteEntry(int position, int count) {
+bool DeleteEntry(int position, int count) {
   for (int number = position + 2; number <= count; ++number) {
-    SettingsFile::WriteText(kSection, EntryKey(number - 1).c_str(), ReadValue(number).c_str());
+    if (!SettingsFile::WriteText(kSection, EntryKey(number - 1).c_str(), ReadValue(number).c_str())) {
+      return false;
+    }
   }
-  SettingsFile::WriteText(kSection, EntryKey(count).c_str(), nullptr);
+  return SettingsFile::WriteText(kSection, EntryKey(count).c_str(), nullptr);
 }
 
 void FillProgramList(HWND dialog, int selection) {

@@ -1,6 +1,7 @@
 #include "launcher/RunProgramDialog.h"
 
 #include <memory>
+#include <string>
 
 #include "ctllib/ControlLibrary.h"
 #include "launcher/ProgramList.h"
@@ -9,6 +10,7 @@
 #include "ui/DialogItems.h"
 #include "ui/DialogRunner.h"
 #include "ui/ListBox.h"
+#include "ui/SettingsFile.h"
 
 namespace qv {
 
@@ -60,8 +62,13 @@ void RunProgramDialog::CmNew(const Command&) {
   }
   current_ = ProgramEntry{};
   if (!EditCurrent()) return;
-  list.Add(current_.Description);
-  AppendEntry(count, current_);
+  // The line is added only once the file holds the entry, as the file
+  // reads it back.
+  if (!AppendEntry(count, current_)) {
+    ReportRefusedWrite();
+    return;
+  }
+  list.Add(ReadEntry(count + 1).Description);
 }
 
 void RunProgramDialog::CmEdit(const Command&) {
@@ -69,7 +76,7 @@ void RunProgramDialog::CmEdit(const Command&) {
   if (position == LB_ERR) return;
   current_ = ReadEntry(position + 1);
   if (!EditCurrent()) return;
-  WriteEntry(position + 1, current_);
+  if (!WriteEntry(position + 1, current_)) ReportRefusedWrite();
   FillProgramList(Handle(), position);
 }
 
@@ -79,8 +86,14 @@ void RunProgramDialog::CmDelete(const Command&) {
   const int count = list.Count();
   if (position == LB_ERR) return;
   if (CtlMessageBox(Handle(), "Delete this item", kConfirmCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
-  DeleteEntry(position, count);
+  if (!DeleteEntry(position, count)) ReportRefusedWrite();
   FillProgramList(Handle(), 0);
+}
+
+void RunProgramDialog::ReportRefusedWrite() {
+  const std::string text = std::string("The program list could not be saved: ") + SettingsFile::Name() +
+                           " cannot be written.";
+  CtlMessageBox(Handle(), text.c_str(), kConfirmCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace qv

@@ -37,6 +37,8 @@ class RunProgramDialog : public TableDialog<RunProgramDialog> {
 
   // Runs the Program Properties dialog on current_; true for OK.
   bool EditCurrent();
+  // Says, in a box, that the settings file refused a change of the list.
+  void ReportRefusedWrite();
 
   // The entry being read, edited or started.
   ProgramEntry current_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/SystemFolders.h"
+#include "ui/UserFiles.h"
 
 namespace qv {
 
@@ -25,9 +26,28 @@ constexpr SettingDefault kDefaults[] = {
     {"Apps", "App04", "DOS prompt,DOSPRMPT.PIF"},
 };
 
+std::string& CurrentName() {
+  static std::string name = SettingsFile::kFileName;
+  return name;
+}
+
 }  // namespace
 
-std::string SettingsFile::Path() { return SystemFolderFile(SystemFolder::Windows, kFileName); }
+void SettingsFile::Locate() {
+  const std::string shared = SystemFolderFile(SystemFolder::Windows, kFileName);
+  UseName(shared.empty() ? std::string(kFileName) : LocateUserFile(shared, kFileName));
+}
+
+const char* SettingsFile::Name() { return CurrentName().c_str(); }
+
+void SettingsFile::UseName(const std::string& name) { CurrentName() = name; }
+
+std::string SettingsFile::Path() {
+  const std::string& name = CurrentName();
+  if (name.find('\\') != std::string::npos) return name;
+  const std::string inWindows = SystemFolderFile(SystemFolder::Windows, name.c_str());
+  return inWindows.empty() ? name : inWindows;
+}
 
 std::span<const SettingDefault> SettingsFile::Defaults() { return kDefaults; }
 
@@ -45,17 +65,21 @@ unsigned SettingsFile::ReadPanelInt(const char* key) {
 uint16_t SettingsFile::ReadPanelWord(const char* key) { return static_cast<uint16_t>(ReadPanelInt(key)); }
 
 unsigned SettingsFile::ReadInt(const char* section, const char* key, unsigned defaultValue) {
-  return GetPrivateProfileIntA(section, key, static_cast<INT>(defaultValue), kFileName);
+  return GetPrivateProfileIntA(section, key, static_cast<INT>(defaultValue), Name());
 }
 
 int SettingsFile::ReadText(const char* section, const char* key, const char* defaultValue,
                            char* buffer, int capacity) {
   return static_cast<int>(
-      GetPrivateProfileStringA(section, key, defaultValue, buffer, static_cast<DWORD>(capacity), kFileName));
+      GetPrivateProfileStringA(section, key, defaultValue, buffer, static_cast<DWORD>(capacity), Name()));
 }
 
 bool SettingsFile::WriteText(const char* section, const char* key, const char* value) {
-  return WritePrivateProfileStringA(section, key, value, kFileName) != FALSE;
+  if (WritePrivateProfileStringA(section, key, value, Name())) return true;
+  // Some systems keep a refused change in their cached copy of the file;
+  // dropping the copy lets the reads that follow see what the file holds.
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, Name());
+  return false;
 }
 
 void SettingsFile::EnsureDefaults() {

@@ -1,5 +1,7 @@
-// The settings file QV_PANEL.INI, always named without a directory so that it
-// lives where the system keeps private profile files (the Windows directory).
+// The settings file QV_PANEL.INI. Named without a directory it lives where
+// the system keeps private profile files (the Windows directory); a user who
+// may not write there keeps his own copy (ui/UserFiles.h), and every profile
+// call passes the name decided at start-up.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +20,19 @@ struct SettingDefault {
 class SettingsFile {
  public:
   static constexpr const char* kFileName = "QV_PANEL.INI";
-  // Where the profile functions keep the file: the Windows directory.
+
+  // Decides once, at start-up, where the file is kept: the user's own copy
+  // when he has one; the bare name while the Windows directory takes his
+  // writes; else his folder, starting from a copy of the file found in the
+  // Windows directory.
+  static void Locate();
+  // The name every profile call passes: kFileName until Locate has decided,
+  // else what it decided (the bare name or a full path).
+  static const char* Name();
+  // Puts the file elsewhere (tests; kFileName puts it back).
+  static void UseName(const std::string& name);
+  // The file's full path, for work on the file itself and for telling the
+  // user where it is: a bare name stands for the Windows directory.
   static std::string Path();
 
   // The default entries, in the order start-up writes them; every reader of

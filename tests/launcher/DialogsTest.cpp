@@ -289,6 +289,61 @@ TEST_F(DialogsTest, DeleteAsksAndRenumbers) {
   EXPECT_TRUE(AppsSection().empty());
 }
 
+// A settings file that refuses every write (held open by another without
+// leave to write): New, Edit and Delete each say so under "QV Panel", and
+// the list shows what the file holds, not what was typed.
+TEST_F(DialogsTest, RefusedWritesAreToldAndTheListShowsTheFile) {
+  WriteApps(five_);
+  const auto before = qvtest::ReadSettingsFile();
+  HANDLE holder = CreateFileA(qvtest::SettingsPath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  std::vector<std::string> boxes;
+  const auto note = [&](HWND box) {
+    boxes.push_back(ControlText(box, 0xFFFF));
+    PressButton(box, IDOK);
+  };
+  Lines afterNew, afterEdit, afterDelete;
+  qvtest::DialogDriver driver;
+  driver.Expect(kRun, [](HWND dialog) { PressButton(dialog, 103); });
+  driver.Expect(kProperties, [](HWND dialog) {
+    Type(dialog, {"Six", "SIX.EXE", "", false});
+    PressButton(dialog, IDOK);
+  });
+  driver.Expect("QV Panel", note);
+  driver.Expect(kRun, [&](HWND dialog) {
+    afterNew = ListOf(dialog);
+    SelectLine(dialog, 2);
+    PressButton(dialog, 104);
+  });
+  driver.Expect(kProperties, [](HWND dialog) {
+    Type(dialog, {"Third", "3.EXE", "", false});
+    PressButton(dialog, IDOK);
+  });
+  driver.Expect("QV Panel", note);
+  driver.Expect(kRun, [&](HWND dialog) {
+    afterEdit = ListOf(dialog);
+    SelectLine(dialog, 0);
+    PressButton(dialog, 105);
+  });
+  driver.Expect("QV Panel", [](HWND box) { PressButton(box, IDYES); });  // "Delete this item"
+  driver.Expect("QV Panel", note);
+  driver.Expect(kRun, [&](HWND dialog) {
+    afterDelete = ListOf(dialog);
+    PressButton(dialog, IDOK);
+  });
+  Run();
+  CloseHandle(holder);
+  EXPECT_TRUE(driver.Done());
+  const std::string told = "The program list could not be saved: QV_PANEL.INI cannot be written.";
+  EXPECT_EQ(boxes, Lines(3, told));
+  const Lines shown = {"One", "Two", "Three", "Four", "Five"};
+  EXPECT_EQ(afterNew, shown);
+  EXPECT_EQ(afterEdit, shown);
+  EXPECT_EQ(afterDelete, shown);
+  EXPECT_EQ(qvtest::ReadSettingsFile(), before);
+}
+
 // With 129 entries the file can hold no further key: New says so and
 // stores nothing.
 TEST_F(DialogsTest, NewOnAFullListSaysSo) {
