@@ -42,6 +42,7 @@ if [ "${1:-}" = --user-part ]; then
   # From nothing of the user's own, with the administrator's settings.
   chmod u+w "$windows"
   rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/"QV Panel"
+  rm -f "$windows/QV_PANEL.INI"
   printf '[Panel]\r\nFont=Arial\r\n[Apps]\r\nApp01=Admin tool,ADMIN.EXE\r\n' > "$windows/QV_PANEL.INI"
   chmod a-w "$windows/QV_PANEL.INI" "$windows"
   if touch "$windows/qv-probe" 2>/dev/null || touch "$program/qv-probe" 2>/dev/null; then
