@@ -2,6 +2,7 @@
 # Installs what building, running and testing need on a Debian machine.
 # Safe to run again: only missing packages are installed.
 set -euo pipefail
+# passwd (useradd) and util-linux (runuser): the test run as a standard user.
 packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine wine64 xvfb x11-utils xauth imagemagick googletest
           fonts-dejavu-core fonts-liberation fonts-wine fontconfig python3 python3-fonttools clang libclang-rt-dev procps
