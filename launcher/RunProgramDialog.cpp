@@ -91,8 +91,7 @@ void RunProgramDialog::CmDelete(const Command&) {
 }
 
 void RunProgramDialog::ReportRefusedWrite() {
-  const std::string text = std::string("The program list could not be saved: ") + SettingsFile::Name() +
-                           " cannot be written.";
+  const std::string text = "The program list could not be saved: " + SettingsFile::Path() + " cannot be written.";
   CtlMessageBox(Handle(), text.c_str(), kConfirmCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 

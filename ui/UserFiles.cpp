@@ -60,7 +60,9 @@ std::string LocateUserFile(const std::string& sharedPath, const std::string& sha
     // The copy is the user's own to change, whatever the shared file's
     // attributes said.
     const DWORD attributes = GetFileAttributesA(userPath.c_str());
-    if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesA(userPath.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+      SetFileAttributesA(userPath.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    }
   }
   return userPath;
 }

@@ -335,7 +335,7 @@ TEST_F(DialogsTest, RefusedWritesAreToldAndTheListShowsTheFile) {
   Run();
   CloseHandle(holder);
   EXPECT_TRUE(driver.Done());
-  const std::string told = "The program list could not be saved: QV_PANEL.INI cannot be written.";
+  const std::string told = "The program list could not be saved: " + qvtest::SettingsPath() + " cannot be written.";
   EXPECT_EQ(boxes, Lines(3, told));
   const Lines shown = {"One", "Two", "Three", "Four", "Five"};
   EXPECT_EQ(afterNew, shown);
