@@ -27,23 +27,7 @@
 
 namespace {
 
-using qvbench::Median;
-using qvbench::Now;
-
-// Median times (µs) of two operations, run in turns.
-template <class First, class Second>
-std::pair<double, double> InTurns(int rounds, First first, Second second) {
-  std::vector<double> a, b;
-  for (int i = 0; i < rounds; ++i) {
-    double t = Now();
-    first();
-    a.push_back(Now() - t);
-    t = Now();
-    second();
-    b.push_back(Now() - t);
-  }
-  return {Median(a), Median(b)};
-}
+using qvbench::InTurns;
 
 qv::FontCollection Generated(int count) {
   qv::FontCollection collection;
@@ -115,11 +99,11 @@ int main() {
 
   std::printf("1. FONTINFO.DAT of %d records, %zu bytes (median of 15, in turns)\n", full.Count(), bytes.size());
   const auto load = InTurns(15, [&] { qv::LoadFontInfo(path, nullptr); }, [&] { BareRead(barePath); });
-  std::printf("   load  %9.0f us   bare read  %9.0f us   ratio %.2fx\n", load.first, load.second,
-              load.first / load.second);
+  std::printf("   load  %9.0f us   bare read  %9.0f us   ratio %.2fx\n", load[0], load[1],
+              load[0] / load[1]);
   const auto save = InTurns(15, [&] { qv::SaveFontInfo(path, full, nullptr); }, [&] { BareWrite(barePath, bytes); });
-  std::printf("   save  %9.0f us   bare write %9.0f us   ratio %.2fx\n", save.first, save.second,
-              save.first / save.second);
+  std::printf("   save  %9.0f us   bare write %9.0f us   ratio %.2fx\n", save[0], save[1],
+              save[0] / save[1]);
 
   std::vector<qv::EnumeratedFamily> installed = qv::EnumerateInstalledFamilies();
   const auto refresh = InTurns(
@@ -130,7 +114,7 @@ int main() {
       },
       [&] { qv::EnumerateInstalledFamilies(); });
   std::printf("2. refresh from the %zu installed families reported: %.0f us, of which the enumeration %.0f us\n",
-              installed.size(), refresh.first, refresh.second);
+              installed.size(), refresh[0], refresh[1]);
 
   // The Font Manager opened over 1,000 generated families beside the
   // installed ones (the refresh then sweeps the generated ones away).
@@ -160,7 +144,7 @@ int main() {
   Restore(programFile, kept);
   std::printf("3. file of %d records (%zu bytes) written, Font Manager opened and closed: %.0f us\n"
               "   the same file written and read bare: %.0f us   ratio %.2fx\n",
-              thousand.Count(), thousandBytes.size(), open.first, open.second, open.first / open.second);
+              thousand.Count(), thousandBytes.size(), open[0], open[1], open[0] / open[1]);
 
   DeleteFileA(path.c_str());
   DeleteFileA(barePath.c_str());

@@ -6,6 +6,7 @@
 #include "fonts/FontRefresh.h"
 #include "fonts/FindFontDialog.h"
 #include "ui/ListBox.h"
+#include "ui/ToolWindows.h"
 
 namespace qv {
 
@@ -46,18 +47,7 @@ FontManagerDialog::~FontManagerDialog() {
 
 FontManagerDialog* FontManagerDialog::Open() { return g_openFontManager; }
 
-bool FontManagerDialog::RegisterClass() {
-  WNDCLASSEXA windowClass{sizeof windowClass};
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.cbWndExtra = DLGWINDOWEXTRA;
-  windowClass.lpfnWndProc = &CtlDefDlgProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hIcon = LoadIconA(windowClass.hInstance, "FONTICON");
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = kClassName;
-  return RegisterWindowClass(windowClass);
-}
+bool FontManagerDialog::RegisterClass() { return RegisterToolWindowClass(kClassName, "FONTICON"); }
 
 LRESULT FontManagerDialog::WmInitDialog(const Message&) {
   sample_.Bind(Handle());
