@@ -13,7 +13,9 @@ set -euo pipefail
 cycles=${1:-1000}
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 "$QV_ROOT/scripts/build.sh"
-built="$QV_BUILD/bin"
+# The program as a user has it, and the driver, which lies elsewhere.
+shipped="$QV_PROGRAM"
+driver="$QV_BUILD/bin/ENDURE.EXE"
 
 # Everything of this run lives here; the print server's root follows QV_BUILD.
 QV_BUILD="$QV_BUILD/endurance"
@@ -26,11 +28,11 @@ qv_start_cups
 qv_ensure_prefix
 qv_ensure_test_printer
 
-bin="$QV_BUILD/bin"
+bin="$QV_BUILD/program"
 rm -rf "$bin"
 mkdir -p "$bin"
-for file in QVPANEL.EXE BWCC.DLL RODA.DLL ENDURE.EXE; do
-  cp "$built/$file" "$bin/"
+for file in QVPANEL.EXE BWCC.DLL RODA.DLL; do
+  cp "$shipped/$file" "$bin/"
 done
 
 wine "$bin/QVPANEL.EXE" &
@@ -49,4 +51,4 @@ if [ -z "$pid" ]; then
 fi
 status=$(winepath -w "/proc/$pid/status")
 echo "program: Wine process $pid; $cycles cycles"
-wine "$bin/ENDURE.EXE" "$cycles" "$status"
+wine "$driver" "$cycles" "$status"
