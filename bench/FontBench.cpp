@@ -34,23 +34,7 @@
 
 namespace {
 
-using qvbench::Median;
-using qvbench::Now;
-
-// Median times (µs) of two operations, run in turns.
-template <class First, class Second>
-std::pair<double, double> InTurns(int rounds, First first, Second second) {
-  std::vector<double> a, b;
-  for (int i = 0; i < rounds; ++i) {
-    double t = Now();
-    first();
-    a.push_back(Now() - t);
-    t = Now();
-    second();
-    b.push_back(Now() - t);
-  }
-  return {Median(a), Median(b)};
-}
+using qvbench::InTurns;
 
 qv::FontCollection Generated(int count) {
   qv::FontCollection collection;
@@ -233,8 +217,8 @@ void BenchOpening(const char* number, const char* what, const qv::FontCollection
   Restore(programFile, kept);
   std::printf("%s Font Manager on a file of %d records %s (%zu bytes), %zu families listed (median of 9, in turns)\n"
               "   opened, shown and closed %9.0f us   floor %9.0f us   ratio %.2fx\n",
-              number, collection.Count(), what, bytes.size(), names.size(), open.first, open.second,
-              open.first / open.second);
+              number, collection.Count(), what, bytes.size(), names.size(), open[0], open[1],
+              open[0] / open[1]);
 }
 
 void BenchFile(const std::string& folder) {
@@ -247,11 +231,11 @@ void BenchFile(const std::string& folder) {
 
   std::printf("1. FONTINFO.DAT of %d records, %zu bytes (median of 15, in turns)\n", full.Count(), bytes.size());
   const auto load = InTurns(15, [&] { qv::LoadFontInfo(path, nullptr); }, [&] { BareRead(barePath); });
-  std::printf("   load  %9.0f us   bare read  %9.0f us   ratio %.2fx\n", load.first, load.second,
-              load.first / load.second);
+  std::printf("   load  %9.0f us   bare read  %9.0f us   ratio %.2fx\n", load[0], load[1],
+              load[0] / load[1]);
   const auto save = InTurns(15, [&] { qv::SaveFontInfo(path, full, nullptr); }, [&] { BareWrite(barePath, bytes); });
-  std::printf("   save  %9.0f us   bare write %9.0f us   ratio %.2fx\n", save.first, save.second,
-              save.first / save.second);
+  std::printf("   save  %9.0f us   bare write %9.0f us   ratio %.2fx\n", save[0], save[1],
+              save[0] / save[1]);
   // What the load and the save do besides the system's calls: the records
   // built from bytes in memory (and freed), and written to memory.
   const auto inMemory = InTurns(
@@ -262,7 +246,7 @@ void BenchFile(const std::string& folder) {
         qv::ReadFontInfo(stream);
       },
       [&] { Bytes(full); });
-  std::printf("   of which in memory: the records read %.0f us, written %.0f us\n", inMemory.first, inMemory.second);
+  std::printf("   of which in memory: the records read %.0f us, written %.0f us\n", inMemory[0], inMemory[1]);
 
   DeleteFileA(path.c_str());
   DeleteFileA(barePath.c_str());
@@ -293,7 +277,7 @@ int main(int argc, char** argv) {
       },
       [&] { qv::EnumerateInstalledFamilies(); });
   std::printf("2. refresh from the %zu installed families reported: %.0f us, of which the enumeration %.0f us\n",
-              installed.size(), refresh.first, refresh.second);
+              installed.size(), refresh[0], refresh[1]);
 
   BenchOpening("3.", "mostly of families not installed", WithInstalled(installed, 1000));
   BenchOpening("  ", "mostly of families not installed", WithInstalled(installed, qv::FontCollection::kMaxRecords));

@@ -35,25 +35,9 @@ FontManagerDialog::FontManagerDialog(std::string infoPath)
 
 FontManagerDialog::~FontManagerDialog() = default;
 
-FontManagerDialog* FontManagerDialog::Open() {
-  for (HWND window : OpenToolWindows()) {
-    if (auto* open = dynamic_cast<FontManagerDialog*>(WindowObject::FromHandle(window))) return open;
-  }
-  return nullptr;
-}
+FontManagerDialog* FontManagerDialog::Open() { return OpenToolWindowOf<FontManagerDialog>(); }
 
-bool FontManagerDialog::RegisterClass() {
-  WNDCLASSEXA windowClass{sizeof windowClass};
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.cbWndExtra = DLGWINDOWEXTRA;
-  windowClass.lpfnWndProc = &CtlDefDlgProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hIcon = LoadIconA(windowClass.hInstance, "FONTICON");
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = kClassName;
-  return RegisterWindowClass(windowClass);
-}
+bool FontManagerDialog::RegisterClass() { return RegisterToolWindowClass(kClassName, "FONTICON"); }
 
 LRESULT FontManagerDialog::WmInitDialog(const Message&) {
   // Listed from its set-up on: the load may show a box, and asking for the

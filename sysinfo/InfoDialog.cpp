@@ -14,21 +14,6 @@ namespace qv {
 
 namespace {
 
-bool RegisterInfoClass() {
-  const HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = &CtlDefDlgProc;
-  windowClass.cbWndExtra = DLGWINDOWEXTRA;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(instance, "WICON");
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = InfoDialog::kClassName;
-  return RegisterWindowClass(windowClass);
-}
-
 // Global memory handed to the clipboard, freed unless the clipboard took it.
 // It holds the text in UTF-16: the clipboard's own form, from which the
 // system makes the narrow ones for programs that ask for those.
@@ -75,7 +60,7 @@ class OpenedClipboard {
 InfoDialog::InfoDialog(const char* templateName, ListProc fillProc, const char* title, ToolHandle targetHandle,
                        ListProc drillProc)
     : TableDialog(templateName), FillProc(fillProc), DrillProc(drillProc), TargetHandle(targetHandle), Title(title) {
-  if (!RegisterInfoClass()) SetStatus(-1);
+  if (!RegisterToolWindowClass(kClassName, "WICON")) SetStatus(-1);
 }
 
 const OnMessage<InfoDialog> InfoDialog::kMessages[] = {

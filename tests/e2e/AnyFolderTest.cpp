@@ -26,15 +26,6 @@ size_t Characters(const std::string& text) {
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// A line of another process's list: across processes the text comes back
-// whole only in wide characters.
-std::string ListLine(HWND list, int index) {
-  wchar_t wide[1024] = L"";
-  SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(wide));
-  char text[3 * 1024] = "";
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr);
-  return text;
-}
 
 std::string ClipboardText() {
   std::string text;
@@ -130,7 +121,7 @@ TEST_F(AnyFolderTest, StartsKeepsItsFontTagsAndListsAndCopiesItsOwnName) {
   std::string line;
   const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
   for (int index = 2; index < count && line.empty(); ++index) {
-    const std::string text = ListLine(list, index);
+    const std::string text = RemoteListLine(list, index);
     if (text.find(std::string("\t") + kProgramName + "\t") != std::string::npos) line = text;
   }
   ASSERT_FALSE(line.empty()) << "no module line names " << kProgramName;

@@ -31,15 +31,6 @@ void WriteBytes(const std::string& path, const std::optional<std::string>& bytes
   if (bytes) std::ofstream(path, std::ios::binary) << *bytes;
 }
 
-// A line of another process's list box: asked for in UTF-16, which the
-// system carries between processes whole.
-std::string LineText(HWND list, int index) {
-  wchar_t wide[256] = L"";
-  SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(wide));
-  char text[512] = "";
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr);
-  return text;
-}
 
 class CrowdedFontManagerTest : public ::testing::Test {
  protected:
@@ -63,13 +54,13 @@ TEST_F(CrowdedFontManagerTest, TheLastOfAThousandFamiliesIsTaggedAndFound) {
   HWND fonts = GetDlgItem(manager, kFontsList);
   const int count = static_cast<int>(SendMessageA(fonts, LB_GETCOUNT, 0, 0));
   int crowd = 0;
-  for (int i = 0; i < count; ++i) crowd += LineText(fonts, i).rfind("Thousand Family ", 0) == 0;
+  for (int i = 0; i < count; ++i) crowd += RemoteListLine(fonts, i).rfind("Thousand Family ", 0) == 0;
   ASSERT_GE(crowd, 1000) << "the prefix lacks the thousand families: " << count << " listed, the last "
-                        << (count > 0 ? LineText(fonts, count - 1) : "");
+                        << (count > 0 ? RemoteListLine(fonts, count - 1) : "");
 
   // The last family, scrolled to and clicked as a user does, then tagged.
   const int last = count - 1;
-  const std::string family = LineText(fonts, last);
+  const std::string family = RemoteListLine(fonts, last);
   ClickListLine(fonts, last);
   ASSERT_TRUE(WaitUntil([&] { return SendMessageA(fonts, LB_GETCURSEL, 0, 0) == last; }));
   EXPECT_GT(SendMessageA(fonts, LB_GETTOPINDEX, 0, 0), 0);
@@ -89,7 +80,7 @@ TEST_F(CrowdedFontManagerTest, TheLastOfAThousandFamiliesIsTaggedAndFound) {
   HWND found = GetDlgItem(find, kFontsList);
   ASSERT_TRUE(WaitUntil([&] { return SendMessageA(found, LB_GETCOUNT, 0, 0) > 0; }));
   EXPECT_EQ(SendMessageA(found, LB_GETCOUNT, 0, 0), 1);
-  EXPECT_EQ(LineText(found, 0), family);
+  EXPECT_EQ(RemoteListLine(found, 0), family);
   PostMessageA(find, WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(find); }));
 }

@@ -260,9 +260,7 @@ TEST_F(LauncherEndToEnd, EntryInAFolderOfAnyLettersStartsThere) {
   HWND run = WaitForWindow(id, "", "Run program");
   ASSERT_NE(run, nullptr);
   ASSERT_EQ(ListCount(run), 1);
-  char line[512] = "";
-  SendDlgItemMessageA(run, 101, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(line));
-  EXPECT_EQ(std::string(line), description);
+  EXPECT_EQ(RemoteListLine(GetDlgItem(run, 101), 0), description);
 
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run; }));
   ClickListLine(GetDlgItem(run, 101), 0, 2);

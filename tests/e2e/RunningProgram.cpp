@@ -164,4 +164,33 @@ std::string ShippedFolder() {
   return folder;
 }
 
+std::string RemoteLine(HWND box, UINT length, UINT get, int index) {
+  const LRESULT size = SendMessageW(box, length, static_cast<WPARAM>(index), 0);
+  if (size < 0) return {};
+  std::wstring wide(static_cast<size_t>(size) + 1, L'\0');
+  const LRESULT got = SendMessageW(box, get, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.data()));
+  wide.resize(got < 0 ? 0 : static_cast<size_t>(got));
+  std::string text(wide.size() * 3 + 1, '\0');
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), text.data(),
+                                        static_cast<int>(text.size()), nullptr, nullptr);
+  text.resize(static_cast<size_t>(bytes > 0 ? bytes : 0));
+  return text;
+}
+
+namespace {
+
+std::vector<std::string> RemoteLines(HWND box, UINT count, UINT length, UINT get) {
+  std::vector<std::string> lines;
+  const int total = static_cast<int>(SendMessageW(box, count, 0, 0));
+  for (int i = 0; i < total; ++i) lines.push_back(RemoteLine(box, length, get, i));
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> RemoteListLines(HWND list) { return RemoteLines(list, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT); }
+std::vector<std::string> RemoteComboLines(HWND combo) {
+  return RemoteLines(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
+
 }  // namespace qvtest

@@ -63,6 +63,14 @@ std::string ProgramFile(const char* fileName);
 // backslash: where the system looks first for a program named without one.
 std::string ShippedFolder();
 
+// Lines of another process's list or combo box, in UTF-8: read in the wide
+// form, which Wine marshals whole across processes (the ANSI form of a line
+// comes back wide, in a buffer sized for narrow text).
+std::string RemoteLine(HWND box, UINT length, UINT get, int index);
+std::vector<std::string> RemoteListLines(HWND list);
+std::vector<std::string> RemoteComboLines(HWND combo);
+inline std::string RemoteListLine(HWND list, int index) { return RemoteLine(list, LB_GETTEXTLEN, LB_GETTEXT, index); }
+
 // Visible top-level windows of a process (0: of every process), by class
 // and caption where given.
 std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className, const std::string& caption = "");
