@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine wine64 xvfb x11-utils xauth imagemagick googletest
-          fonts-dejavu-core fonts-liberation fonts-wine fontconfig python3 clang libclang-rt-dev procps
+          fonts-dejavu-core fonts-liberation fonts-wine fontconfig python3 clang libclang-rt-dev llvm procps
           cups-daemon cups-client printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
