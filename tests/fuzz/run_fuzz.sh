@@ -18,7 +18,11 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 jobs=${QV_FUZZ_JOBS:-2}
 
-"$src/tests/native/build.sh" "$src" "$native" "${targets[@]}" >/dev/null
+mkdir -p "$build/fuzz"
+if ! "$src/tests/native/build.sh" "$src" "$native" "${targets[@]}" > "$build/fuzz/build.log" 2>&1; then
+  tail -40 "$build/fuzz/build.log"
+  exit 1
+fi
 
 run_one() {
   local target=$1
