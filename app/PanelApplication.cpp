@@ -2,6 +2,7 @@
 
 #include "fonts/FontManager.h"
 #include "panel/PanelWindow.h"
+#include "platform/LegacyText.h"
 #include "platform/ProgramDirectory.h"
 #include "ui/DialogRunner.h"
 #include "ui/PanelFont.h"
@@ -15,7 +16,8 @@ PanelApplication::PanelApplication(const char* name, int showCommand) : name_(na
   // stays for the program's life.
   SetErrorMode(SEM_NOOPENFILEERRORBOX);
   // From the program's own folder only: never a RODA.DLL from elsewhere.
-  titleLibrary_ = LoadLibraryA(ProgramDirectoryFile("RODA.DLL").c_str());
+  const std::string titleLibraryPath = ProgramDirectoryFile("RODA.DLL");
+  titleLibrary_ = titleLibraryPath.empty() ? nullptr : LoadLibraryA(titleLibraryPath.c_str());
   if (!titleLibrary_) {
     status_ = kNoTitleLibrary;
   } else {
@@ -39,6 +41,9 @@ PanelApplication::~PanelApplication() {
 }
 
 std::unique_ptr<PanelWindow> PanelApplication::CreateMainWindow() {
+  // Before any profile call reads it: a file an older program or editor
+  // wrote in the legacy code page would otherwise lose its letters.
+  ConvertLegacyTextFile(SettingsFile::Path());
   SettingsFile::EnsureDefaults();
   ThePanelFont().Load();
   auto panel = std::make_unique<PanelWindow>();

@@ -3,8 +3,9 @@
 //   bare    the device's context opened, every capability that the report
 //           reads taken with GetDeviceCaps, the context closed;
 //   report  the same with the report's lines made (99 at most);
-//   choice  choosing the device in the Device info window: the report and
-//           the refill of its list, as the user waits for it.
+//   choice  choosing the device in the Device info window: the report, the
+//           refill of its list and the list's repaint, as the user waits
+//           for it.
 #include <windows.h>
 
 #include <algorithm>
@@ -19,9 +20,6 @@
 #include "devices/ReportLines.h"
 
 namespace {
-
-using qvbench::Median;
-using qvbench::Now;
 
 void PumpPending() {
   MSG message;
@@ -84,20 +82,13 @@ void Measure(HWND window, const Device& device, int repetitions) {
   SendMessageA(choice, CB_SETCURSEL, index, 0);
   const WPARAM chosen = MAKEWPARAM(qv::DeviceInfoDialog::kDeviceChoice, CBN_SELCHANGE);
   volatile size_t sink = 0;
-  std::vector<double> bare, report, choosing;
-  for (int i = 0; i < repetitions; ++i) {
-    double start = Now();
-    OnContext(window, device, [&](HDC dc) { sink = sink + ReadEveryCapability(dc); });
-    bare.push_back(Now() - start);
-    start = Now();
-    OnContext(window, device, [&](HDC dc) { sink = sink + MakeReport(dc); });
-    report.push_back(Now() - start);
-    start = Now();
-    SendMessageA(window, WM_COMMAND, chosen, reinterpret_cast<LPARAM>(choice));
-    choosing.push_back(Now() - start);
-    PumpPending();
-  }
-  const double b = Median(std::move(bare)), r = Median(std::move(report)), c = Median(std::move(choosing));
+  const auto [b, r, c] = qvbench::InTurns(
+      repetitions, [&] { OnContext(window, device, [&](HDC dc) { sink = sink + ReadEveryCapability(dc); }); },
+      [&] { OnContext(window, device, [&](HDC dc) { sink = sink + MakeReport(dc); }); },
+      [&] {
+        SendMessageA(window, WM_COMMAND, chosen, reinterpret_cast<LPARAM>(choice));
+        PumpPending();
+      });
   const int lines = static_cast<int>(SendDlgItemMessageA(window, qv::DeviceInfoDialog::kReport, LB_GETCOUNT, 0, 0));
   std::printf("   %-12s bare %8.1f us   report %8.1f us (%.2fx, %d lines)   choice %8.1f us (%.2fx)\n", device.name, b,
               r, r / b, lines, c, c / b);

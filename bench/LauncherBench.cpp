@@ -19,9 +19,6 @@
 
 namespace {
 
-using qvbench::Median;
-using qvbench::Now;
-
 std::string SettingsPath() {
   char directory[MAX_PATH];
   GetWindowsDirectoryA(directory, sizeof directory);
@@ -68,19 +65,9 @@ int main() {
     }
     WriteBytes(path, bytes);
     qv::FillProgramList(host, -1);  // the file read once before timing
-    std::vector<double> fillTimes;
-    std::vector<double> floorTimes;
     int keys = 0;
-    for (int i = 0; i < kRepetitions; ++i) {
-      double start = Now();
-      qv::FillProgramList(host, -1);
-      fillTimes.push_back(Now() - start);
-      start = Now();
-      keys = FloorReads();
-      floorTimes.push_back(Now() - start);
-    }
-    const double fill = Median(std::move(fillTimes));
-    const double floor = Median(std::move(floorTimes));
+    const auto [fill, floor] = qvbench::InTurns(
+        kRepetitions, [&] { qv::FillProgramList(host, -1); }, [&] { keys = FloorReads(); });
     std::printf("   %-9d %6d %6d %10.0f %10.0f %6.2fx\n", entries, keys,
                 static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)), fill, floor, fill / floor);
   }

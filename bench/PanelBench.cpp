@@ -20,25 +20,6 @@
 
 namespace {
 
-using qvbench::Median;
-using qvbench::Now;
-
-// Median times of two calls in microseconds, taken in turns so that both
-// meet the same moments of the machine.
-template <class First, class Second>
-std::pair<double, double> MedianMicroseconds(int repetitions, First first, Second second) {
-  std::vector<double> firstTimes;
-  std::vector<double> secondTimes;
-  for (int i = 0; i < repetitions; ++i) {
-    double start = Now();
-    first();
-    firstTimes.push_back(Now() - start);
-    start = Now();
-    second();
-    secondTimes.push_back(Now() - start);
-  }
-  return {Median(std::move(firstTimes)), Median(std::move(secondTimes))};
-}
 
 void PumpPending() {
   MSG message;
@@ -65,7 +46,7 @@ void TickCosts(qv::PanelWindow& panel, HBITMAP picture) {
     qvbench::FloorState floor;
     floor.picture = picture;
     qvbench::FloorTick(panel.Handle(), gauge.floorGauge, floor);
-    const auto [panelTick, floorTick] = MedianMicroseconds(
+    const auto [panelTick, floorTick] = qvbench::InTurns(
         kTicks, [&] { panel.OnTimerTick(); }, [&] { qvbench::FloorTick(panel.Handle(), gauge.floorGauge, floor); });
     const unsigned long draws = panel.GaugeDraws() - drawsBefore;
     std::printf("   %-14s %10.1f %10.1f %6.2fx %lu of %d\n", gauge.name, panelTick, floorTick,
@@ -97,14 +78,14 @@ void RedrawCosts(qv::PanelWindow& panel) {
     DeleteObject(font);
     ReleaseDC(window, dc);
   };
-  const auto [text, floor] = MedianMicroseconds(
+  const auto [text, floor] = qvbench::InTurns(
       kDraws,
       [&] {
         qv::WindowDC dc(window);
         panel.DrawGaugeText(dc, "Free RAM 16777216 Kbytes");
       },
       floorDraw);
-  const auto [bars, floorAgain] = MedianMicroseconds(
+  const auto [bars, floorAgain] = qvbench::InTurns(
       kDraws,
       [&] {
         qv::WindowDC dc(window);

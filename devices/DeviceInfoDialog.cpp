@@ -2,21 +2,15 @@
 
 #include <memory>
 
-#include "ctllib/ControlLibrary.h"
 #include "devices/DeviceReport.h"
 #include "devices/Devices.h"
 #include "devices/PrinterProfile.h"
 #include "platform/GdiHolders.h"
 #include "ui/DialogRunner.h"
 #include "ui/ListBox.h"
+#include "ui/ToolWindows.h"
 
 namespace qv {
-
-namespace {
-
-DeviceInfoDialog* current = nullptr;
-
-}  // namespace
 
 const OnMessage<DeviceInfoDialog> DeviceInfoDialog::kMessages[] = {
     {WM_INITDIALOG, &DeviceInfoDialog::OnInitDialog},
@@ -33,35 +27,20 @@ const OnCommand<DeviceInfoDialog> DeviceInfoDialog::kCommands[] = {
 
 template class TableDialog<DeviceInfoDialog>;
 
-DeviceInfoDialog::DeviceInfoDialog() : TableDialog(kTemplate) { current = this; }
+DeviceInfoDialog::DeviceInfoDialog() : TableDialog(kTemplate) {}
 
-DeviceInfoDialog::~DeviceInfoDialog() {
-  if (current == this) current = nullptr;
-}
+DeviceInfoDialog* DeviceInfoDialog::Current() { return OpenToolWindowOf<DeviceInfoDialog>(); }
 
-DeviceInfoDialog* DeviceInfoDialog::Current() { return current; }
-
-bool DeviceInfoDialog::RegisterItsClass() {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA windowClass{sizeof windowClass};
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = CtlDefDlgProc;
-  windowClass.cbWndExtra = DLGWINDOWEXTRA;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(instance, kIcon);
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = kClassName;
-  return RegisterWindowClass(windowClass);
-}
+bool DeviceInfoDialog::RegisterItsClass() { return RegisterToolWindowClass(kClassName, kIcon); }
 
 LRESULT DeviceInfoDialog::OnInitDialog(const Message&) {
   HWND choice = GetDlgItem(Handle(), kDeviceChoice);
   screenIndex_ = static_cast<short>(SendMessageA(choice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Screen")));
   SendMessageA(choice, CB_SETCURSEL, screenIndex_, 0);
-  for (const std::string& key : ReadDeviceKeys(kKeyListRoom)) {
-    // A name longer than the name buffer could not be reported on.
-    if (key.size() < kNameRoom) SendMessageA(choice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(key.c_str()));
+  // Every printer, whatever the length of its name: Printer Setup can make
+  // any of them the default.
+  for (const std::string& key : ReadDeviceKeys()) {
+    SendMessageA(choice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(key.c_str()));
   }
   WindowDC dc(Handle());
   ReportDeviceCaps(GetDlgItem(Handle(), kReport), dc);
@@ -93,7 +72,7 @@ void DeviceInfoDialog::CmDeviceChosen(const Command&) {
     return;
   }
   const LRESULT length = SendMessageA(choice, CB_GETLBTEXTLEN, index, 0);
-  if (length == CB_ERR || static_cast<std::size_t>(length) >= kNameRoom) return;
+  if (length == CB_ERR) return;
   std::string device(static_cast<std::size_t>(length) + 1, '\0');
   SendMessageA(choice, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(device.data()));
   device.resize(static_cast<std::size_t>(length));
@@ -101,7 +80,7 @@ void DeviceInfoDialog::CmDeviceChosen(const Command&) {
 }
 
 void DeviceInfoDialog::ReportOnPrinter(const std::string& device) {
-  const std::string value = ReadProfileText("devices", device.c_str(), kValueRoom);
+  const std::string value = ReadProfileText("devices", device.c_str());
   const std::size_t comma = value.find(',');
   if (comma == std::string::npos) return;  // no context: the report stays
   const std::string driver = value.substr(0, comma);

@@ -22,13 +22,7 @@ class DeviceInfoDialog : public TableDialog<DeviceInfoDialog> {
     kReport = QV_ID_REPORT,
   };
 
-  // Room of the working buffers, terminators included.
-  static constexpr std::size_t kKeyListRoom = 511;
-  static constexpr std::size_t kNameRoom = 82;
-  static constexpr std::size_t kValueRoom = 80;
-
   DeviceInfoDialog();
-  ~DeviceInfoDialog() override;
 
   // The open window's object, or null.
   static DeviceInfoDialog* Current();

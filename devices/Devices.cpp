@@ -21,7 +21,7 @@ bool printerSetupOpen = false;
 void OpenPrinterSetup(HWND owner) {
   if (printerSetupOpen) return;
   printerSetupOpen = true;
-  const std::vector<std::string> keys = ReadDeviceKeys(PrinterSetupDialog::kKeyListRoom);
+  const std::vector<std::string> keys = ReadDeviceKeys();
   RunModalDialog(std::make_unique<PrinterSetupDialog>(keys), owner);
   if (owner) EnableWindow(owner, TRUE);
   printerSetupOpen = false;

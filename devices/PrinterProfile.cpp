@@ -6,23 +6,39 @@
 
 namespace qv {
 
-std::vector<std::string> ReadDeviceKeys(std::size_t room) {
-  std::string buffer(room, '\0');
-  const DWORD length = GetProfileStringA("devices", nullptr, "", buffer.data(), static_cast<DWORD>(room));
-  std::vector<std::string> names = KeyListNames(buffer.data(), room);
-  // A list that did not fit comes back filling the room (its count is
-  // room - 2 on Windows, and not under Wine), its last name cut short and
-  // ended there: that name is not a printer's. A list that fits exactly looks the
-  // same, and loses its last name.
-  if (room >= 2 && length + 2 >= room && !names.empty()) names.pop_back();
-  return names;
+namespace {
+
+// Reads into ever larger buffers until the text is sure to be whole. A cut
+// text fills the room, less its terminators (one for a value, two for a key
+// list); a text that fits exactly looks the same, so that room is taken as
+// cut too and asked for again, rather than guessed at.
+template <class Read>
+std::string ReadUntilWhole(std::size_t terminators, Read read) {
+  for (std::size_t room = kFirstProfileRoom;; room *= 2) {
+    std::string buffer(room, '\0');
+    const std::size_t length = read(buffer.data(), static_cast<DWORD>(room));
+    if (length + terminators < room) {
+      buffer.resize(length + terminators);
+      return buffer;
+    }
+  }
 }
 
-std::string ReadProfileText(const char* section, const char* key, std::size_t room) {
-  std::string buffer(room, '\0');
-  const DWORD length = GetProfileStringA(section, key, "", buffer.data(), static_cast<DWORD>(room));
-  buffer.resize(length < room ? length : 0);
-  return buffer;
+}  // namespace
+
+std::vector<std::string> ReadDeviceKeys() {
+  const std::string list = ReadUntilWhole(2, [](char* buffer, DWORD room) {
+    return GetProfileStringA("devices", nullptr, "", buffer, room);
+  });
+  return KeyListNames(list.data(), list.size());
+}
+
+std::string ReadProfileText(const char* section, const char* key) {
+  std::string text = ReadUntilWhole(1, [&](char* buffer, DWORD room) {
+    return GetProfileStringA(section, key, "", buffer, room);
+  });
+  text.resize(text.size() - 1);
+  return text;
 }
 
 }  // namespace qv

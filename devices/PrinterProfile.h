@@ -1,6 +1,7 @@
 // WIN.INI's printer entries: the [devices] section (one key per printer,
 // valued "driver,port[,port...]") and the default printer in [windows]
-// device=, each read into a buffer of fixed room as the dialogs expect.
+// device=. Each is read whole, however long: a print queue's name, and the
+// value that names it again, can be longer than any fixed buffer.
 #pragma once
 
 #include <cstddef>
@@ -9,13 +10,14 @@
 
 namespace qv {
 
-// The [devices] keys in their order, read within room bytes. When the list
-// is longer, a name that does not end within the room is left out rather
-// than cut into another printer's name.
-std::vector<std::string> ReadDeviceKeys(std::size_t room);
+// The [devices] keys in their order, every one of them.
+std::vector<std::string> ReadDeviceKeys();
 
-// A key's value read within room bytes (room - 1 characters); "" when the
-// key is missing.
-std::string ReadProfileText(const char* section, const char* key, std::size_t room);
+// A key's value, whole; "" when the key is missing.
+std::string ReadProfileText(const char* section, const char* key);
+
+// The room first asked for; a longer list or value is asked for again with
+// more.
+inline constexpr std::size_t kFirstProfileRoom = 512;
 
 }  // namespace qv

@@ -32,7 +32,7 @@ template class TableDialog<PrinterSetupDialog>;
 LRESULT PrinterSetupDialog::OnInitDialog(const Message&) {
   const ListBox list(Handle(), kPrinterList);
   for (const std::string& key : keys_) list.Add(key);
-  const std::string defaultPrinter = ReadProfileText("windows", "device", kValueRoom);
+  const std::string defaultPrinter = ReadProfileText("windows", "device");
   const std::string device = ExtractField(defaultPrinter, ',', 1);
   if (!device.empty()) {
     // The search starts after the first entry and matches by prefix, as the
@@ -52,7 +52,7 @@ std::string PrinterSetupDialog::SelectedDevice() const {
 void PrinterSetupDialog::CmOk(const Command&) {
   const std::string device = SelectedDevice();
   if (!device.empty()) {
-    const std::string value = ReadProfileText("devices", device.c_str(), kValueRoom);
+    const std::string value = ReadProfileText("devices", device.c_str());
     const std::string composed = device + "," + value;
     // A printer gone from [devices] meanwhile leaves the default as it was
     // rather than writing a broken one. Names and values are held whole: a
@@ -73,7 +73,7 @@ void PrinterSetupDialog::CmOk(const Command&) {
 void PrinterSetupDialog::CmSetup(const Command&) {
   const std::string device = SelectedDevice();
   if (device.empty()) return;
-  RunDriverSetup(device, ReadProfileText("devices", device.c_str(), kValueRoom));
+  RunDriverSetup(device, ReadProfileText("devices", device.c_str()));
   SetFocus(Handle());
 }
 

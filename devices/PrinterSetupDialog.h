@@ -24,11 +24,6 @@ class PrinterSetupDialog : public TableDialog<PrinterSetupDialog> {
     kDeviceInfoButton = QV_ID_DEVICE_INFO,
   };
 
-  // Room of the working buffers, terminators included.
-  static constexpr std::size_t kKeyListRoom = 2049;
-  // Whole values: a print queue's value names the queue again.
-  static constexpr std::size_t kValueRoom = 1024;
-
   // keys: the [devices] key names, which the caller keeps until the dialog
   // has ended.
   explicit PrinterSetupDialog(const std::vector<std::string>& keys) : TableDialog(kTemplate), keys_(keys) {}

@@ -1,6 +1,7 @@
 #include "fonts/FontCollection.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qv {
 
@@ -53,10 +54,42 @@ bool FontCollection::Insert(std::unique_ptr<FontRecord> record) {
 
 void FontCollection::RemoveAt(int index) { records_.erase(records_.begin() + index); }
 
-bool FontCollection::Append(FontRecord&& record) {
-  if (Count() >= limit_) return false;
-  records_.push_back(Store(std::move(record)));
-  return true;
+bool FontCollection::RemoveUnfound() {
+  const size_t before = records_.size();
+  std::erase_if(records_, [](const FontRecord* record) { return !record->found; });
+  return records_.size() != before;
+}
+
+int FontCollection::MergeInOrder(std::vector<FontRecord>&& records) {
+  const size_t room = static_cast<size_t>(kMaxRecords) - records_.size();
+  if (records.size() > room) records.resize(room);
+  if (records.empty()) return 0;
+  const int count = Count() + static_cast<int>(records.size());
+  // One at a time, each insertion into a full collection adds a step.
+  if (count > limit_) {
+    const int steps = (count - limit_ + kDelta - 1) / kDelta;
+    limit_ = static_cast<int16_t>(std::min<int>(limit_ + steps * kDelta, kMaxRecords));
+  }
+  std::vector<FontRecord*> incoming;
+  incoming.reserve(records.size());
+  for (FontRecord& record : records) incoming.push_back(Store(std::move(record)));
+  std::vector<FontRecord*> merged;
+  merged.reserve(static_cast<size_t>(count));
+  std::merge(records_.begin(), records_.end(), incoming.begin(), incoming.end(), std::back_inserter(merged),
+             [](const FontRecord* a, const FontRecord* b) { return FaceNameCompare(a->FaceName(), b->FaceName()) < 0; });
+  records_ = std::move(merged);
+  return static_cast<int>(incoming.size());
+}
+
+FontRecord* FontCollection::AppendNew() {
+  if (Count() >= limit_) return nullptr;
+  if (blocks_.empty() || usedInLastBlock_ == kBlockRecords) {
+    blocks_.push_back(std::make_unique<FontRecord[]>(kBlockRecords));
+    usedInLastBlock_ = 0;
+  }
+  FontRecord* slot = &blocks_.back()[usedInLastBlock_++];
+  records_.push_back(slot);
+  return slot;
 }
 
 bool FontCollection::SortAndDropTwins() {

@@ -49,10 +49,19 @@ class FontCollection : public Streamable {
   bool Insert(std::unique_ptr<FontRecord> record);
   // Takes the record out of the order; its storage goes with the collection.
   void RemoveAt(int index);
+  // Takes out every record whose found mark is clear, in one pass; true
+  // when any went.
+  bool RemoveUnfound();
+  // Merges records that are in order, with no two names equal and none
+  // equal to a stored one, in one pass. The capacity grows as if they came
+  // one at a time; those past the most records a collection holds are left
+  // out, the last in order first. Answers how many went in.
+  int MergeInOrder(std::vector<FontRecord>&& records);
 
-  // Appends without ordering, as a file is read; the caller restores the
-  // order with SortAndDropTwins. False when the capacity is reached.
-  bool Append(FontRecord&& record);
+  // A new record at the end, without ordering, as a file is read, for the
+  // caller to fill in place; the caller restores the order with
+  // SortAndDropTwins. Null when the capacity is reached.
+  FontRecord* AppendNew();
   // Sorts by face name, keeps the first of records whose names compare
   // equal; true when anything moved or went.
   bool SortAndDropTwins();

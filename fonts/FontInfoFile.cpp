@@ -1,33 +1,28 @@
 #include "fonts/FontInfoFile.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ctllib/ControlLibrary.h"
 #include "fonts/FontInfoFormat.h"
+#include "platform/LegacyText.h"
 #include "platform/ProgramDirectory.h"
+#include "platform/Utf8Text.h"
 
 namespace qv {
 
 namespace {
 
-// A file of the system under the stream; closed with the object.
-class SystemFile : public ByteFile {
+// A file of the system, closed with the object.
+class SystemFile {
  public:
   explicit SystemFile(HANDLE handle) : handle_(handle) {}
-  ~SystemFile() override { Close(); }
+  ~SystemFile() { Close(); }
   SystemFile(const SystemFile&) = delete;
   SystemFile& operator=(const SystemFile&) = delete;
 
+  HANDLE Handle() const { return handle_; }
   bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-  long Read(void* data, long size) override {
-    DWORD done = 0;
-    if (!ReadFile(handle_, data, static_cast<DWORD>(size), &done, nullptr)) return -1;
-    return static_cast<long>(done);
-  }
-  long Write(const void* data, long size) override {
-    DWORD done = 0;
-    if (!WriteFile(handle_, data, static_cast<DWORD>(size), &done, nullptr)) return -1;
-    return static_cast<long>(done);
-  }
-  bool Flush() override { return FlushFileBuffers(handle_) != FALSE; }
   bool Close() {
     if (!IsOpen()) return true;
     const bool closed = CloseHandle(handle_) != FALSE;
@@ -39,24 +34,86 @@ class SystemFile : public ByteFile {
   HANDLE handle_;
 };
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+// The longest file that can hold a collection: whatever lies behind it is
+// never read.
+constexpr DWORD kMostFileBytes = 9 + 57 * static_cast<DWORD>(FontCollection::kMaxRecords);
+
+// The file's bytes, up to the most a collection needs, in as few calls of
+// the system as it takes: the stream then reads them from memory. A call
+// per buffer of the stream was most of a large file's load. False when a
+// read failed.
+bool ReadWhole(const SystemFile& file, std::vector<uint8_t>& bytes) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.Handle(), &size)) return false;
+  bytes.resize(static_cast<size_t>(std::min<LONGLONG>(size.QuadPart, kMostFileBytes)));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD got = 0;
+    if (!ReadFile(file.Handle(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got, nullptr)) {
+      return false;
+    }
+    if (got == 0) break;  // the file shrank under us: the stream finds it short
+    done += got;
+  }
+  bytes.resize(done);
+  return true;
 }
 
-// Writes the collection to a new temporary file in folder; its name in
-// temporary. Answers the stream's status.
-int WriteTemporary(const std::string& folder, const FontCollection& collection, std::string& temporary) {
-  char name[MAX_PATH];
-  if (!GetTempFileNameA(folder.c_str(), "FNT", 0, name)) return kStreamOpenError;
-  temporary = name;
-  SystemFile file(CreateFileA(name, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.IsOpen()) return kStreamOpenError;
-  ObjectStream stream(&file, ObjectStream::Direction::Write);
+// The bytes in one call of the system (more only when the system takes
+// fewer); answers the stream's status.
+int WriteWhole(const SystemFile& file, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD taken = 0;
+    if (!WriteFile(file.Handle(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &taken, nullptr)) {
+      return kStreamAccessError;
+    }
+    if (taken == 0) return kStreamWriteError;
+    done += taken;
+  }
+  return FlushFileBuffers(file.Handle()) ? kStreamOk : kStreamAccessError;
+}
+
+// Writes the collection to a new file beside path, named after it; its name
+// in temporary. Named by the program rather than the system's temporary
+// name call, whose answer holds at most MAX_PATH bytes: too few for a long
+// folder of non-Latin letters. The stream writes into memory, the file
+// takes it all at once. Answers the stream's status.
+int WriteTemporary(const std::string& path, const FontCollection& collection, std::string& temporary) {
+  MemoryFile content;
+  content.Reserve(9 + 57 * static_cast<size_t>(collection.Count()));
+  ObjectStream stream(&content, ObjectStream::Direction::Write);
   WriteFontInfo(stream, collection);
   int status = stream.Close();
+  if (status != kStreamOk) return status;
+  temporary = path + "." + std::to_string(GetCurrentProcessId()) + ".new";
+  SystemFile file(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr));
+  if (!file.IsOpen()) {
+    temporary.clear();
+    return kStreamOpenError;
+  }
+  status = WriteWhole(file, content.Bytes());
   if (!file.Close() && status == kStreamOk) status = kStreamAccessError;
   return status;
+}
+
+// Face names that an older program wrote in the legacy code page are read
+// from it, so that the families keep their tags when the system now names
+// them in UTF-8. Answers whether any name changed.
+bool ReadLegacyFaceNames(FontCollection& collection) {
+  bool changed = false;
+  for (int i = 0; i < collection.Count(); ++i) {
+    FontRecord& record = collection.At(i);
+    if (IsValidUtf8(record.FaceName())) continue;
+    const std::string name = LegacyToUtf8(record.FaceName());
+    if (name.empty()) continue;
+    record.logFont.SetFaceName(name);
+    changed = true;
+  }
+  // The new bytes may sort elsewhere, or meet a name already there.
+  if (changed) collection.SortAndDropTwins();
+  return changed;
 }
 
 }  // namespace
@@ -77,10 +134,20 @@ std::unique_ptr<FontCollection> LoadFontInfo(const std::string& path, HWND owner
     FontInfoChanged = true;
     return std::make_unique<FontCollection>();
   }
-  ObjectStream stream(&file, ObjectStream::Direction::Read);
-  FontInfoContent content = ReadFontInfo(stream);
+  std::vector<uint8_t> bytes;
+  const bool read = ReadWhole(file, bytes);
+  file.Close();
+  FontInfoContent content;
+  if (read) {
+    MemoryFile memory(std::move(bytes));
+    ObjectStream stream(&memory, ObjectStream::Direction::Read);
+    content = ReadFontInfo(stream);
+  } else {
+    content.status = kStreamAccessError;
+  }
   if (content.collection) {
     if (content.reordered) FontInfoChanged = true;
+    if (ReadLegacyFaceNames(*content.collection)) FontInfoChanged = true;
     return std::move(content.collection);
   }
   // The file is refused whole and left as it is until the user saves.
@@ -94,8 +161,10 @@ bool SaveFontInfo(const std::string& path, const FontCollection& collection, HWN
   // A write-protected file stays as it is: the user protected it.
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) status = kStreamOpenError;
+  // No path (the program's own could not be read): no file anywhere else.
+  if (path.empty()) status = kStreamOpenError;
   std::string temporary;
-  if (status == kStreamOk) status = WriteTemporary(FolderOf(path), collection, temporary);
+  if (status == kStreamOk) status = WriteTemporary(path, collection, temporary);
   if (status == kStreamOk &&
       !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     status = kStreamOpenError;

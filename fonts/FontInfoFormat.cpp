@@ -8,15 +8,12 @@ namespace {
 
 constexpr size_t kRecordFieldBytes = LogFont16::kBytes + 1 + 4;
 
-// The record's three fields taken in one read: this is where a large file
-// spends its time.
-FontRecord ReadRecordFields(ObjectStream& stream) {
-  FontRecord record;
+// The record's three fields taken in one read, straight into the record:
+// this is where a large file spends its time.
+void ReadRecordFields(ObjectStream& stream, FontRecord& record) {
   uint8_t bytes[kRecordFieldBytes];
   stream.ReadBytes(bytes, sizeof bytes);
-  uint8_t logFont[LogFont16::kBytes];
-  std::memcpy(logFont, bytes, sizeof logFont);
-  record.logFont = LogFont16::FromBytes(logFont);
+  record.logFont = LogFont16::FromBytes(*reinterpret_cast<const uint8_t(*)[LogFont16::kBytes]>(bytes));
   const uint8_t* tail = bytes + LogFont16::kBytes;
   // Only 0 and 1 are ever written, and only the 20 words have bits; a
   // stray value would show a third state in the Registered box.
@@ -24,11 +21,12 @@ FontRecord ReadRecordFields(ObjectStream& stream) {
   const uint32_t attributes = static_cast<uint32_t>(tail[1]) | (static_cast<uint32_t>(tail[2]) << 8) |
                               (static_cast<uint32_t>(tail[3]) << 16) | (static_cast<uint32_t>(tail[4]) << 24);
   record.attributes = attributes & kAttributeMask;
-  return record;
 }
 
 std::unique_ptr<Streamable> ReadRecord(ObjectStream& stream) {
-  return std::make_unique<FontRecord>(ReadRecordFields(stream));
+  auto record = std::make_unique<FontRecord>();
+  ReadRecordFields(stream, *record);
+  return record;
 }
 
 std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
@@ -58,26 +56,36 @@ std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
       stream.SetStatus(kStreamBadContent);
       return nullptr;
     }
-    FontRecord record = ReadRecordFields(stream);
+    // The capacity is at least the count, so there is always room.
+    ReadRecordFields(stream, *collection->AppendNew());
     if (stream.Status() != kStreamOk) return nullptr;
-    collection->Append(std::move(record));
   }
-  stream.ReadByte();  // duplicates: never allowed, whatever the byte says
+  // The duplicates flag: never allowed, whatever the byte says, so a file
+  // that ends just before it has lost nothing and its records load.
+  if (!stream.AtEnd()) stream.ReadByte();
   if (stream.Status() != kStreamOk) return nullptr;
   return collection;
 }
 
 }  // namespace
 
-void FontRecord::WriteFields(ObjectStream& stream) const {
-  // The logical font, the flag and the set, in one write.
-  uint8_t bytes[kRecordFieldBytes];
+namespace {
+
+// The logical font, the flag and the set, laid out as the file holds them.
+void PutRecordFields(const FontRecord& record, uint8_t* bytes) {
   uint8_t font[LogFont16::kBytes];
-  logFont.ToBytes(font);
+  record.logFont.ToBytes(font);
   std::memcpy(bytes, font, sizeof font);
   uint8_t* tail = bytes + LogFont16::kBytes;
-  tail[0] = registered;
-  for (int i = 0; i < 4; ++i) tail[1 + i] = static_cast<uint8_t>(attributes >> (8 * i));
+  tail[0] = record.registered;
+  for (int i = 0; i < 4; ++i) tail[1 + i] = static_cast<uint8_t>(record.attributes >> (8 * i));
+}
+
+}  // namespace
+
+void FontRecord::WriteFields(ObjectStream& stream) const {
+  uint8_t bytes[kRecordFieldBytes];
+  PutRecordFields(*this, bytes);
   stream.WriteBytes(bytes, sizeof bytes);
 }
 
@@ -94,9 +102,12 @@ void FontCollection::WriteFields(ObjectStream& stream) const {
     stream.SetStatus(kStreamPutError);
     return;
   }
+  // Each record as an object, its type id and fields in one write: a
+  // large file is mostly this loop.
+  uint8_t bytes[2 + kRecordFieldBytes] = {FontRecord::kTypeId & 0xFF, FontRecord::kTypeId >> 8};
   for (int i = 0; i < Count(); ++i) {
-    stream.WriteWord(static_cast<int16_t>(FontRecord::kTypeId));
-    At(i).WriteFields(stream);
+    PutRecordFields(At(i), bytes + 2);
+    stream.WriteBytes(bytes, sizeof bytes);
   }
   stream.WriteByte(Duplicates() ? 1 : 0);
 }

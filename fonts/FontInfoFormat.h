@@ -23,11 +23,13 @@ struct FontInfoContent {
   bool reordered = false;
 };
 
-// Reads one object from the stream. A collection cut short, with a record
-// that is absent, of an unknown type or not a record, with a capacity below
-// its count or above the most records a collection holds, or an object that
-// is not a collection at all, is refused whole: no collection, and a status
-// that is not 0 (kStreamReadError, kStreamGetError or kStreamBadContent).
+// Reads one object from the stream. A collection complete but for its last
+// byte, the duplicates flag, loads. One cut short inside its records, with
+// a record that is absent, of an unknown type or not a record, with a count
+// below 0, above its capacity or above the most records a collection holds,
+// or an object that is not a collection at all, is refused whole: no
+// collection, and a status that is not 0 (kStreamReadError, kStreamGetError
+// or kStreamBadContent).
 FontInfoContent ReadFontInfo(ObjectStream& stream);
 
 // Writes the collection as an object; answers the stream's status.

@@ -6,14 +6,9 @@
 #include "fonts/FontRefresh.h"
 #include "fonts/FindFontDialog.h"
 #include "ui/ListBox.h"
+#include "ui/ToolWindows.h"
 
 namespace qv {
-
-namespace {
-
-FontManagerDialog* g_openFontManager = nullptr;
-
-}  // namespace
 
 const OnMessage<FontManagerDialog> FontManagerDialog::kMessages[] = {
     {WM_INITDIALOG, &FontManagerDialog::WmInitDialog},
@@ -36,30 +31,18 @@ const OnCommand<FontManagerDialog> FontManagerDialog::kCommands[] = {
 template class TableDialog<FontManagerDialog>;
 
 FontManagerDialog::FontManagerDialog(std::string infoPath)
-    : TableDialog(kTemplate), infoPath_(std::move(infoPath)) {
-  g_openFontManager = this;
-}
+    : TableDialog(kTemplate), infoPath_(std::move(infoPath)) {}
 
-FontManagerDialog::~FontManagerDialog() {
-  if (g_openFontManager == this) g_openFontManager = nullptr;
-}
+FontManagerDialog::~FontManagerDialog() = default;
 
-FontManagerDialog* FontManagerDialog::Open() { return g_openFontManager; }
+FontManagerDialog* FontManagerDialog::Open() { return OpenToolWindowOf<FontManagerDialog>(); }
 
-bool FontManagerDialog::RegisterClass() {
-  WNDCLASSEXA windowClass{sizeof windowClass};
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.cbWndExtra = DLGWINDOWEXTRA;
-  windowClass.lpfnWndProc = &CtlDefDlgProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hIcon = LoadIconA(windowClass.hInstance, "FONTICON");
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = kClassName;
-  return RegisterWindowClass(windowClass);
-}
+bool FontManagerDialog::RegisterClass() { return RegisterToolWindowClass(kClassName, "FONTICON"); }
 
 LRESULT FontManagerDialog::WmInitDialog(const Message&) {
+  // Listed from its set-up on: the load may show a box, and asking for the
+  // font manager meanwhile must find this one instead of making a second.
+  AddToolWindow(Handle());
   sample_.Bind(Handle());
   FontInfoChanged = false;
   collection_ = LoadFontInfo(infoPath_, Handle());

@@ -31,11 +31,11 @@ class FontManagerDialog : public TableDialog<FontManagerDialog> {
     kItalics = QV_FONT_ITALICS,
   };
 
-  // The dialog on the file at infoPath; it becomes the open Font Manager.
+  // The dialog on the file at infoPath.
   explicit FontManagerDialog(std::string infoPath);
   ~FontManagerDialog() override;
 
-  // The open Font Manager, or null.
+  // The open Font Manager, found in the list of open tool windows, or null.
   static FontManagerDialog* Open();
   // Registers the window class of the template (with its icon).
   static bool RegisterClass();

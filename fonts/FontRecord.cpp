@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Utf8Text.h"
+
 namespace qv {
 
 const std::array<const char*, kAttributeCount> AttributeNames = {
@@ -19,8 +21,17 @@ std::string_view LogFont16::FaceName() const {
 
 void LogFont16::SetFaceName(std::string_view name) {
   faceName.fill(0);
-  const size_t length = std::min(name.size(), faceName.size() - 1);
-  std::memcpy(faceName.data(), name.data(), length);
+  const std::string_view whole = CutOnWholeCharacter(name, faceName.size() - 1);
+  std::memcpy(faceName.data(), whole.data(), whole.size());
+}
+
+void LogFont16::KeepWholeCharacters() {
+  const std::string_view name = FaceName();
+  const size_t whole = CutOnWholeCharacter(name, faceName.size() - 1).size();
+  // The half letter goes; the bytes behind the old end stay as they came.
+  std::fill(faceName.begin() + static_cast<std::ptrdiff_t>(whole),
+            faceName.begin() + static_cast<std::ptrdiff_t>(std::max(whole + 1, std::min(name.size(), faceName.size()))),
+            0);
 }
 
 namespace {

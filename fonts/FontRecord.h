@@ -38,8 +38,13 @@ struct LogFont16 {
 
   // The face name up to its NUL (all 32 bytes when there is none).
   std::string_view FaceName() const;
-  // Sets the face name, cut to 31 bytes, and zeroes the bytes behind it.
+  // Sets the face name, cut to 31 bytes on a whole character, and zeroes
+  // the bytes behind it.
   void SetFaceName(std::string_view name);
+  // Cuts a name that the system gave back ending inside a character (it
+  // cut at a byte count) back to its last whole one, and one of 32 bytes
+  // to 31: the same family then always has the same key.
+  void KeepWholeCharacters();
 
   void ToBytes(uint8_t (&bytes)[kBytes]) const;
   static LogFont16 FromBytes(const uint8_t (&bytes)[kBytes]);

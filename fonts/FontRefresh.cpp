@@ -1,5 +1,7 @@
 #include "fonts/FontRefresh.h"
 
+#include <algorithm>
+
 #include "fonts/FontInfoFile.h"
 #include "fonts/LogFontConversion.h"
 #include "platform/GdiHolders.h"
@@ -27,25 +29,51 @@ std::vector<EnumeratedFamily> EnumerateInstalledFamilies() {
 bool RefreshFromFamilies(FontCollection& collection, const std::vector<EnumeratedFamily>& families) {
   if (families.empty()) return false;
   for (int i = 0; i < collection.Count(); ++i) collection.At(i).found = false;
-  bool changed = false;
-  for (const EnumeratedFamily& family : families) {
+  // The families without a record, with the place each was reported at.
+  struct Fresh {
+    const LogFont16* logFont;
+    size_t reported;
+  };
+  std::vector<Fresh> fresh;
+  for (size_t i = 0; i < families.size(); ++i) {
+    const EnumeratedFamily& family = families[i];
     if (family.fontType != kTrueTypeFontType) continue;
     const auto place = collection.Search(family.logFont.FaceName());
     if (place.found) {
       collection.At(place.index).found = true;
-      continue;
+    } else {
+      fresh.push_back({&family.logFont, i});
     }
-    auto record = std::make_unique<FontRecord>();
-    record->logFont = family.logFont;
-    record->found = true;
-    // Beyond the most records a collection holds, a family goes unlisted.
-    if (collection.InsertAt(place.index, std::move(record))) changed = true;
   }
-  for (int i = collection.Count() - 1; i >= 0; --i) {
-    if (collection.At(i).found) continue;
-    collection.RemoveAt(i);
-    changed = true;
+  // The families gone leave before any new one comes, so that a full
+  // collection makes room for the new ones; and all in one pass, as all in
+  // one merge below: a thousand families one at a time cost a thousand
+  // moves of the whole collection.
+  bool changed = collection.RemoveUnfound();
+  const auto byName = [](const Fresh& a, const Fresh& b) {
+    return FaceNameCompare(a.logFont->FaceName(), b.logFont->FaceName()) < 0;
+  };
+  // Of names equal but for letter case, the one reported first.
+  std::stable_sort(fresh.begin(), fresh.end(), byName);
+  fresh.erase(std::unique(fresh.begin(), fresh.end(),
+                          [](const Fresh& a, const Fresh& b) {
+                            return FaceNameCompare(a.logFont->FaceName(), b.logFont->FaceName()) == 0;
+                          }),
+              fresh.end());
+  // Beyond the most records a collection holds, the families reported last
+  // go unlisted.
+  const size_t room = static_cast<size_t>(FontCollection::kMaxRecords - collection.Count());
+  if (fresh.size() > room) {
+    std::sort(fresh.begin(), fresh.end(), [](const Fresh& a, const Fresh& b) { return a.reported < b.reported; });
+    fresh.resize(room);
+    std::sort(fresh.begin(), fresh.end(), byName);
   }
+  std::vector<FontRecord> records(fresh.size());
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    records[i].logFont = *fresh[i].logFont;
+    records[i].found = true;
+  }
+  if (collection.MergeInOrder(std::move(records)) > 0) changed = true;
   return changed;
 }
 

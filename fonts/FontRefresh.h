@@ -23,7 +23,8 @@ std::vector<EnumeratedFamily> EnumerateInstalledFamilies();
 
 // Adds a record, untagged, for each TrueType family that has none (the
 // first of names equal but for letter case wins), leaves the records of
-// families still reported as they are and drops those of families gone.
+// families still reported as they are and drops those of families gone,
+// before adding any: a full collection makes room for new families first.
 // An enumeration that reported nothing at all sweeps nothing away: the
 // stored tags outlive a display that could not be asked. True when a record
 // was added or removed.

@@ -28,6 +28,9 @@ LogFont16 ToLogFont16(const LOGFONTA& font) {
   result.pitchAndFamily = font.lfPitchAndFamily;
   static_assert(sizeof font.lfFaceName == LogFont16::kFaceSize);
   std::memcpy(result.faceName.data(), font.lfFaceName, LogFont16::kFaceSize);
+  // A UTF-8 name longer than the field comes back cut at a byte count,
+  // possibly inside a letter.
+  result.KeepWholeCharacters();
   return result;
 }
 

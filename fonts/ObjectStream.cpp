@@ -122,6 +122,11 @@ void ObjectStream::WriteLong(uint32_t value) {
   WriteBytes(bytes, sizeof bytes);
 }
 
+bool ObjectStream::AtEnd() {
+  if (status_ != kStreamOk) return true;
+  return position_ == used_ && !Fill();
+}
+
 std::unique_ptr<Streamable> ObjectStream::ReadObject() {
   const auto typeId = static_cast<uint16_t>(ReadWord());
   if (status_ != kStreamOk || typeId == 0) return nullptr;

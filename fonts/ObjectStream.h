@@ -36,7 +36,8 @@ class ByteFile {
   virtual bool Flush() = 0;
 };
 
-// A file held in memory: what the tests, the fuzzer and the benchmark use.
+// A file held in memory: the font information file between the disk and
+// the stream, and the file of the tests, the fuzzer and the benchmark.
 class MemoryFile : public ByteFile {
  public:
   MemoryFile() = default;
@@ -44,6 +45,8 @@ class MemoryFile : public ByteFile {
   long Read(void* data, long size) override;
   long Write(const void* data, long size) override;
   bool Flush() override { return true; }
+  // Room for a content whose size is known, taken at once.
+  void Reserve(size_t size) { bytes_.reserve(size); }
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
 
  private:
@@ -92,6 +95,8 @@ class ObjectStream {
   void WriteByte(uint8_t value);
   uint32_t ReadLong();
   void WriteLong(uint32_t value);
+  // Reading: true when the file has no byte left (or the stream failed).
+  bool AtEnd();
 
   // Null for type id 0, for an unregistered id (status kStreamGetError) and
   // after an error.

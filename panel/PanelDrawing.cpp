@@ -6,6 +6,7 @@
 
 #include "ui/PanelFont.h"
 #include "panel/PanelWindow.h"
+#include "platform/Utf8Text.h"
 
 namespace qv {
 
@@ -57,9 +58,10 @@ LOGFONTA GaugeLogFont(const PanelFont& panelFont) {
   font.lfOutPrecision = OUT_TT_PRECIS;
   font.lfWeight = panelFont.bold ? FW_BOLD : FW_NORMAL;
   font.lfItalic = panelFont.italic ? 1 : 0;
-  // The settings may hold up to 38 characters; a face name holds 31.
-  const size_t length = strnlen(panelFont.faceName, LF_FACESIZE - 1);
-  std::memcpy(font.lfFaceName, panelFont.faceName, length);
+  // The settings may hold up to 38 bytes; a face name holds 31, cut on a
+  // whole character.
+  const std::string_view face = CutOnWholeCharacter(panelFont.faceName, LF_FACESIZE - 1);
+  std::memcpy(font.lfFaceName, face.data(), face.size());
   return font;
 }
 

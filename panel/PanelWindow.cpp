@@ -9,6 +9,7 @@
 #include "launcher/Launcher.h"
 #include "panel/AboutDialog.h"
 #include "panel/ControlPanelDialog.h"
+#include "platform/DisplayMonitors.h"
 #include "platform/FileManager.h"
 #include "sysinfo/SystemInfo.h"
 
@@ -50,6 +51,15 @@ struct GaugeCommand {
   GaugeMode mode;
 };
 
+std::vector<MonitorArea> MonitorAreas() {
+  const auto toScreenRect = [](const RECT& rect) { return ScreenRect{rect.left, rect.top, rect.right, rect.bottom}; };
+  std::vector<MonitorArea> areas;
+  for (const DisplayMonitor& monitor : DisplayMonitors()) {
+    areas.push_back({toScreenRect(monitor.bounds), toScreenRect(monitor.workArea)});
+  }
+  return areas;
+}
+
 constexpr GaugeCommand kGaugeCommands[] = {
     {PanelWindow::kCmFreeMemory, GaugeMode::FreeMemory}, {PanelWindow::kCmFreeDisk, GaugeMode::FreeDisk},
     {PanelWindow::kCmFreeSysRes, GaugeMode::FreeSysRes}, {PanelWindow::kCmDateTime, GaugeMode::DateTime},
@@ -73,6 +83,9 @@ const OnMessage<PanelWindow> PanelWindow::kMessages[] = {
     {WM_SYSCOMMAND, &PanelWindow::WmSysCommand},
     {WM_MOUSEACTIVATE, &PanelWindow::WmMouseActivate},
     {WM_CAPTURECHANGED, &PanelWindow::WmCaptureChanged},
+    {WM_EXITSIZEMOVE, &PanelWindow::WmExitSizeMove},
+    {WM_SETTINGCHANGE, &PanelWindow::WmSettingChange},
+    {WM_DISPLAYCHANGE, &PanelWindow::WmDisplayChange},
     {WM_DESTROY, &PanelWindow::WmDestroy},
 };
 
@@ -127,18 +140,12 @@ void PanelWindow::SetUp() {
   autoCycle_ = true;
   cycleCounter_ = 1;
 
-  RECT frame;
-  GetWindowRect(Handle(), &frame);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-  int x = screenWidth - width;
-  int y = GetSystemMetrics(SM_CYSCREEN) - height;
   if (SettingsFile::ReadPanelWord("UpCorner") == 1) {
-    x = screenWidth - width - 2 * GetSystemMetrics(SM_CYCAPTION);
-    y = 0;
+    corner_ = PanelCorner{true, 2 * GetSystemMetrics(SM_CYCAPTION)};
   }
-  SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  movedByUser_ = false;
+  const ScreenRect place = CornerPlace();
+  SetWindowPos(Handle(), nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 
   timerRunning_ = SetTimer(Handle(), kTimerId, kTimerPeriod, nullptr) != 0;
   busy_ = false;
@@ -362,6 +369,54 @@ LRESULT PanelWindow::WmCaptureChanged(const Message& message) {
   }
   if (buttonTracking_) EndButtonTracking();
   return 0;
+}
+
+ScreenRect PanelWindow::Frame() {
+  RECT frame;
+  GetWindowRect(Handle(), &frame);
+  return {frame.left, frame.top, frame.right, frame.bottom};
+}
+
+// The corner is the work area's, not the screen's: the screen's lower right
+// corner is the taskbar's clock and tray, which a panel kept on top would
+// hide for good.
+ScreenRect PanelWindow::CornerPlace() {
+  const std::vector<MonitorArea> monitors = MonitorAreas();
+  const ScreenRect frame = Frame();
+  const ScreenRect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return CornerRect(monitors.empty() ? screen : monitors.front().workArea, frame.Width(), frame.Height(), corner_);
+}
+
+// The end of a drag: a panel put back exactly in its corner counts as not
+// moved, and follows the corner again.
+LRESULT PanelWindow::WmExitSizeMove(const Message& message) {
+  const LRESULT result = CallDefault(message);
+  movedByUser_ = Frame() != CornerPlace();
+  return result;
+}
+
+LRESULT PanelWindow::WmSettingChange(const Message& message) {
+  const LRESULT result = CallDefault(message);
+  if (message.wParam == SPI_SETWORKAREA) FollowDesktop();
+  return result;
+}
+
+LRESULT PanelWindow::WmDisplayChange(const Message& message) {
+  const LRESULT result = CallDefault(message);
+  FollowDesktop();
+  return result;
+}
+
+// The taskbar moved or the monitors changed: a panel in its corner goes to
+// the new corner, and one the user moved comes back only when it is left on
+// no monitor at all, where nobody could reach it.
+void PanelWindow::FollowDesktop() {
+  const ScreenRect frame = Frame();
+  const ScreenRect place = PlaceAfterDesktopChange(MonitorAreas(), frame, movedByUser_, corner_);
+  if (place == frame) return;
+  // A change of the desktop is no reason to take the focus (and expand).
+  SetWindowPos(Handle(), nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  movedByUser_ = false;
 }
 
 LRESULT PanelWindow::WmSetFocus(const Message& message) {

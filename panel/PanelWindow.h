@@ -11,6 +11,7 @@
 #include <string>
 
 #include "panel/GaugeText.h"
+#include "panel/PanelPlacement.h"
 #include "panel/ScreenCapture.h"
 #include "platform/GdiHolders.h"
 #include "platform/SystemMeasures.h"
@@ -124,6 +125,10 @@ class PanelWindow : public TableWindow<PanelWindow> {
   void SetUp();
   void BuildPopupMenu();
   void KeepOnTop();
+  // The window's rectangle on the screen.
+  ScreenRect Frame();
+  // The panel's place in its corner of the primary monitor's work area.
+  ScreenRect CornerPlace();
   GaugeValues Sample();
   std::string GaugeTextFromValues();
   void CopyFromPicture(HDC dc, HBITMAP picture, int x, int y, int width, int height, int sourceX,
@@ -141,6 +146,10 @@ class PanelWindow : public TableWindow<PanelWindow> {
   LRESULT WmSysCommand(const Message&);
   LRESULT WmMouseActivate(const Message&);
   LRESULT WmCaptureChanged(const Message&);
+  LRESULT WmExitSizeMove(const Message&);
+  LRESULT WmSettingChange(const Message&);
+  LRESULT WmDisplayChange(const Message&);
+  void FollowDesktop();
   // A mouse message's point in today's client coordinates.
   POINT PointerPoint(const Message& message);
   void EndButtonTracking();
@@ -170,6 +179,8 @@ class PanelWindow : public TableWindow<PanelWindow> {
   // Window.
   bool busy_ = false;
   bool collapsed_ = false;
+  PanelCorner corner_;  // read at set-up
+  bool movedByUser_ = false;  // dragged out of the corner
   OwnedMenu popupMenu_;
   Bitmap panelBitmap_;
   Bitmap barsBitmap_;

@@ -8,6 +8,23 @@
 
 namespace qv {
 
+// Closes a kernel handle on every path; INVALID_HANDLE_VALUE and null both
+// mean none.
+class KernelHandle {
+ public:
+  explicit KernelHandle(HANDLE handle) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+  ~KernelHandle() {
+    if (handle_) CloseHandle(handle_);
+  }
+  KernelHandle(const KernelHandle&) = delete;
+  KernelHandle& operator=(const KernelHandle&) = delete;
+  HANDLE Get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+
+ private:
+  HANDLE handle_;
+};
+
 // A DC from GetDC, released with ReleaseDC.
 class WindowDC {
  public:

@@ -7,28 +7,24 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/GdiHolders.h"
 #include "platform/ModuleNames.h"
 
 namespace qv {
 
 namespace {
 
-// Closes a kernel handle on every path; INVALID_HANDLE_VALUE and null both
-// mean none.
-class KernelHandle {
- public:
-  explicit KernelHandle(HANDLE handle) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
-  ~KernelHandle() {
-    if (handle_) CloseHandle(handle_);
-  }
-  KernelHandle(const KernelHandle&) = delete;
-  KernelHandle& operator=(const KernelHandle&) = delete;
-  HANDLE Get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-
- private:
-  HANDLE handle_;
-};
+// A name from the system's wide records in the program's code page. The
+// records' narrow forms hold at most MAX_PATH bytes, less than a long path
+// of non-Latin letters needs in UTF-8.
+std::string Narrow(const wchar_t* wide) {
+  const int length = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  if (length <= 1) return {};
+  std::string text(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide, -1, text.data(), length, nullptr, nullptr);
+  text.resize(static_cast<size_t>(length - 1));
+  return text;
+}
 
 struct Image {
   std::uint64_t base;
@@ -113,15 +109,15 @@ void LiveSnapshot::ReadProcesses() {
   processesRead_ = true;
   KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   if (!snapshot) return;
-  PROCESSENTRY32 entry{};
+  PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
-  for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
+  for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more; more = Process32NextW(snapshot.Get(), &entry)) {
     Process process{entry.th32ProcessID, {}};
     ReadImages(process);
     TASKENTRY task;
     task.hTask = process.id;
     task.hModule = process.images.empty() ? 0 : process.images.front().module;
-    task.szModule = ModuleNameOf(entry.szExeFile);
+    task.szModule = ModuleNameOf(Narrow(entry.szExeFile));
     tasks_.push_back(std::move(task));
     processIndex_.emplace(process.id, processes_.size());
     processes_.push_back(std::move(process));
@@ -138,16 +134,17 @@ void LiveSnapshot::ReadImages(Process& process) {
   }
   KernelHandle snapshot(taken);
   if (!snapshot) return;
-  MODULEENTRY32 entry{};
+  MODULEENTRY32W entry{};
   entry.dwSize = sizeof entry;
-  for (BOOL more = Module32First(snapshot.Get(), &entry); more; more = Module32Next(snapshot.Get(), &entry)) {
-    const ToolHandle module = ProgramModuleHandles().HandleFor(entry.szExePath);
+  for (BOOL more = Module32FirstW(snapshot.Get(), &entry); more; more = Module32NextW(snapshot.Get(), &entry)) {
+    const std::string path = Narrow(entry.szExePath);
+    const ToolHandle module = ProgramModuleHandles().HandleFor(path);
     process.images.push_back({reinterpret_cast<std::uint64_t>(entry.modBaseAddr), module});
     if (modulesListed_.insert(module).second) {
       MODULEENTRY listed;
-      listed.szModule = ModuleNameOf(entry.szExePath);
+      listed.szModule = ModuleNameOf(path);
       listed.hModule = module;
-      listed.szExePath = entry.szExePath;
+      listed.szExePath = path;
       modules_.push_back(std::move(listed));
     }
   }
@@ -231,7 +228,8 @@ BOOL CALLBACK LiveSnapshot::OnChildWindow(HWND window, LPARAM self) {
 }
 
 void LiveSnapshot::NoteWindow(HWND window) {
-  char name[256];
+  // 256 characters at most, up to three bytes each in UTF-8.
+  char name[3 * 256 + 1];
   if (!GetClassNameA(window, name, sizeof name)) return;
   // The class's module is an image base inside the window's own process.
   DWORD processId = 0;

@@ -54,9 +54,16 @@ class LiveSystemMeasures final : public SystemMeasures {
   }
 
   std::string CurrentDirectory() override {
-    char directory[MAX_PATH];
-    DWORD length = GetCurrentDirectoryA(sizeof directory, directory);
-    return length < sizeof directory ? std::string(directory, length) : std::string();
+    // A result too long for the buffer is the size it needs instead.
+    std::string directory(MAX_PATH, '\0');
+    DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(directory.size()), directory.data());
+    if (length >= directory.size()) {
+      directory.resize(length);
+      length = GetCurrentDirectoryA(static_cast<DWORD>(directory.size()), directory.data());
+      if (length >= directory.size()) return {};
+    }
+    directory.resize(length);
+    return directory;
   }
 
  private:

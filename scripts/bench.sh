@@ -2,7 +2,9 @@
 # Builds everything and runs the benchmarks under Wine (Xvfb when there is no
 # display): the tick and redraw costs from bench/PanelBench.cpp, the launcher's
 # list fill from bench/LauncherBench.cpp, the task list fill beside its bare
-# pass from bench/SysInfoBench.cpp, then the idle CPU of the running panel
+# pass from bench/SysInfoBench.cpp, the font manager's file, refresh and
+# opening from bench/FontBench.cpp (the opening also in the prefix with a
+# thousand more font families), then the idle CPU of the running panel
 # beside FLOOR.EXE, a minimal program that makes the same platform calls on
 # the same timer. The argument is the idle stretch in seconds (default 60).
 set -euo pipefail
@@ -18,6 +20,8 @@ wine "$QV_BUILD/bin/panel_bench.exe"
 wine "$QV_BUILD/bin/launcher_bench.exe"
 wine "$QV_BUILD/bin/sysinfo_bench.exe"
 wine "$QV_BUILD/bin/font_bench.exe"
+# The Font Manager opened among a thousand more families, in their own prefix.
+"$QV_ROOT/scripts/with-families.sh" wine "$QV_BUILD/bin/font_bench.exe" --installed
 wine "$QV_BUILD/bin/devices_bench.exe"
 
 # CPU ticks (user + system) of a Linux process, from /proc.
@@ -36,9 +40,9 @@ unix_pid() {
 # One program at a time: two windows that both keep themselves topmost would
 # push each other down on every tick.
 idle_ticks() {
-  wine "$QV_BUILD/bin/$1" & local job=$!
+  wine "$1" & local job=$!
   local pid
-  pid=$(unix_pid "bin/$1")
+  pid=$(unix_pid "$1")
   # Past start-up and one whole cycle of the gauges, so that each gauge's
   # first drawing (fonts found, glyphs rendered) is behind us.
   sleep 25
@@ -49,8 +53,8 @@ idle_ticks() {
   wineserver -k >/dev/null 2>&1 || true
   wait "$job" 2>/dev/null || true
 }
-p=$(idle_ticks QVPANEL.EXE)
-f=$(idle_ticks FLOOR.EXE)
+p=$(idle_ticks "$QV_PROGRAM/QVPANEL.EXE")
+f=$(idle_ticks "$QV_BUILD/bin/FLOOR.EXE")
 hz=$(getconf CLK_TCK)
 awk -v p="$p" -v f="$f" -v hz="$hz" -v s="$seconds" 'BEGIN {
   printf "3. CPU while idle over %d s each, one after the other, after a first cycle (Linux process times, %d ms steps)\n", s, 1000 / hz

@@ -2,6 +2,9 @@
 # display (Xvfb when none is set).
 QV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QV_BUILD=${QV_BUILD:-$QV_ROOT/build}
+# The program's own folder in the build: QVPANEL.EXE, BWCC.DLL and RODA.DLL,
+# what the release zip holds and nothing else (test programs are in bin/).
+QV_PROGRAM=$QV_BUILD/program
 export WINEPREFIX=${WINEPREFIX:-$QV_BUILD/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 # No desktop integration, no .NET or HTML engine, and no debugger: a program
@@ -9,6 +12,10 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # answers.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=d;mshtml=d;winedbg.exe=d}
 export WINEARCH=win64
+# Wine makes Unix file names in the locale's character set: only a UTF-8
+# locale can hold a folder named in any script. LC_ALL, so that a user's own
+# setting cannot put a legacy character set in its place.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 # Starts Xvfb on a free display number when there is no DISPLAY; the server
 # is left for the caller's shell to stop (qv_stop_display).
@@ -62,6 +69,26 @@ qv_ensure_prefix() {
     wineserver -w
     touch "$WINEPREFIX/.qv-configured"
   fi
+}
+
+# A prefix of its own for the tests and benchmarks of a crowded machine: a
+# thousand more font families (made once by tools/make_font_families.py and
+# kept under build/), so that every other prefix keeps the usual fonts.
+# Debian's python3 is named in full: it is the one that has fontTools.
+QV_FAMILIES=1000
+QV_FAMILIES_PREFIX=$QV_BUILD/families-prefix
+qv_ensure_families_prefix() {
+  /usr/bin/python3 "$QV_ROOT/tools/make_font_families.py" "$QV_BUILD/font-families" "$QV_FAMILIES"
+  (
+    export WINEPREFIX=$QV_FAMILIES_PREFIX
+    qv_ensure_prefix
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
+    if ! cmp -s "$QV_BUILD/font-families/.made" "$fonts/.families"; then
+      rm -f "$fonts"/thousand*.ttf
+      cp "$QV_BUILD/font-families"/*.ttf "$fonts/"
+      cp "$QV_BUILD/font-families/.made" "$fonts/.families"
+    fi
+  )
 }
 
 # A private print server for the tests: cupsd on a socket under build/, with

@@ -16,4 +16,4 @@ if [ -z "$had_display" ]; then
   trap 'kill $shooter 2>/dev/null; qv_stop_display' EXIT
   echo "No display: the panel runs under Xvfb ($DISPLAY); screenshots go to $shot"
 fi
-wine "$QV_BUILD/bin/QVPANEL.EXE"
+wine "$QV_PROGRAM/QVPANEL.EXE"

@@ -6,8 +6,9 @@
 # The test command does not run this; run it after a change that shows.
 #
 # The program keeps its font tags in FONTINFO.DAT beside itself, so it runs
-# here from a folder of its own (build/shots-bin; build/bin is the tests'),
-# with the tagged file of docs/shots/: the same tags give the same pictures.
+# here from a copy of its folder (build/shots-bin: the three binaries and the
+# tagged file of docs/shots/, nothing else): the same tags give the same
+# pictures. SHOTS.EXE stays in build/bin and is told where the copy is.
 #   scripts/screenshots.sh               the pictures
 #   scripts/screenshots.sh --tag-fonts   remakes docs/shots/FONTINFO.DAT: the
 #                                        program tags a few installed families
@@ -34,12 +35,17 @@ cp "$QV_ROOT/docs/shots/QV_PANEL.INI" "$WINEPREFIX/drive_c/windows/QV_PANEL.INI"
 bin="$QV_BUILD/shots-bin"
 rm -rf "$bin"
 mkdir -p "$bin"
-for file in QVPANEL.EXE BWCC.DLL RODA.DLL SHOTS.EXE; do
-  cp "$QV_BUILD/bin/$file" "$bin/"
-done
+cp "$QV_PROGRAM"/{QVPANEL.EXE,BWCC.DLL,RODA.DLL} "$bin/"
+QV_PROGRAM_FOLDER=$(winepath -w "$bin" 2>/dev/null || true)
+if [ -z "$QV_PROGRAM_FOLDER" ]; then
+  echo "winepath gave no Windows path for $bin" >&2
+  exit 1
+fi
+export QV_PROGRAM_FOLDER
+shots="$QV_BUILD/bin/SHOTS.EXE"
 
 if [ "$mode" = tag-fonts ]; then
-  wine "$bin/SHOTS.EXE" --tag-fonts
+  wine "$shots" --tag-fonts
   cp "$bin/FONTINFO.DAT" "$QV_ROOT/docs/shots/FONTINFO.DAT"
   echo "tags in $QV_ROOT/docs/shots/FONTINFO.DAT"
   exit 0
@@ -55,7 +61,7 @@ if [ -z "$winout" ]; then
   echo "winepath gave no Windows path for $out" >&2
   exit 1
 fi
-wine "$bin/SHOTS.EXE" "$winout"
+wine "$shots" "$winout"
 shopt -s nullglob
 for bmp in "$out"/*.bmp; do
   convert "$bmp" -strip "$QV_ROOT/docs/$(basename "${bmp%.bmp}").png"

@@ -4,8 +4,8 @@
 set -euo pipefail
 packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine wine64 xvfb x11-utils xauth imagemagick googletest
-          fonts-dejavu-core fonts-liberation fonts-wine fontconfig python3 clang libclang-rt-dev llvm procps
-          cups-daemon cups-client printer-driver-cups-pdf)
+          fonts-dejavu-core fonts-liberation fonts-wine fontconfig python3 python3-fonttools clang libclang-rt-dev llvm procps
+          cups-daemon cups-client printer-driver-cups-pdf zip unzip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -14,28 +14,18 @@ namespace qv {
 
 namespace {
 
-bool RegisterInfoClass() {
-  const HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = &CtlDefDlgProc;
-  windowClass.cbWndExtra = DLGWINDOWEXTRA;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(instance, "WICON");
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = InfoDialog::kClassName;
-  return RegisterWindowClass(windowClass);
-}
-
 // Global memory handed to the clipboard, freed unless the clipboard took it.
+// It holds the text in UTF-16: the clipboard's own form, from which the
+// system makes the narrow ones for programs that ask for those.
 class ClipboardMemory {
  public:
-  explicit ClipboardMemory(const std::string& text) : memory_(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+  explicit ClipboardMemory(const std::string& text) : memory_(nullptr) {
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+    if (length <= 0) return;
+    memory_ = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(length) * sizeof(wchar_t));
     if (!memory_) return;
-    if (void* bytes = GlobalLock(memory_)) {
-      std::memcpy(bytes, text.c_str(), text.size() + 1);
+    if (void* units = GlobalLock(memory_)) {
+      MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, static_cast<wchar_t*>(units), length);
       GlobalUnlock(memory_);
     }
   }
@@ -70,7 +60,7 @@ class OpenedClipboard {
 InfoDialog::InfoDialog(const char* templateName, ListProc fillProc, const char* title, ToolHandle targetHandle,
                        ListProc drillProc)
     : TableDialog(templateName), FillProc(fillProc), DrillProc(drillProc), TargetHandle(targetHandle), Title(title) {
-  if (!RegisterInfoClass()) SetStatus(-1);
+  if (!RegisterToolWindowClass(kClassName, "WICON")) SetStatus(-1);
 }
 
 const OnMessage<InfoDialog> InfoDialog::kMessages[] = {
@@ -139,7 +129,7 @@ void InfoDialog::CopyLinesToClipboard() {
   OpenedClipboard clipboard(Handle());
   if (!memory.Get() || !clipboard) return;
   EmptyClipboard();
-  if (SetClipboardData(CF_TEXT, memory.Get())) memory.GivenAway();
+  if (SetClipboardData(CF_UNICODETEXT, memory.Get())) memory.GivenAway();
 }
 
 void NoDrillDown(HWND, ToolHandle) {}

@@ -3,7 +3,9 @@
 program registers, so that a new window cannot be left out of docs/ silently.
 
 The classes are found where the program's own folders fill in a window
-class (lpszClassName = ...), the picture list is tests/shots/ShotDriver.cpp.
+class (lpszClassName = ...) or register a tool window's class by name
+(RegisterToolWindowClass(name, ...)); the picture list is
+tests/shots/ShotDriver.cpp.
 Exits 1 and names the missing classes when there are any.
 """
 import os
@@ -14,7 +16,7 @@ REPO_ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PROGRAM_FOLDERS = ["app", "panel", "sysinfo", "launcher", "fonts", "devices", "ui"]
 SHOT_LIST = os.path.join(REPO_ROOT, "tests", "shots", "ShotDriver.cpp")
 
-ASSIGNED = re.compile(r"lpszClassName\s*=\s*([^;]+);")
+ASSIGNED = re.compile(r"lpszClassName\s*=\s*([^;]+);|RegisterToolWindowClass\(\s*([\w:]+|\"[^\"]+\")\s*,")
 
 
 def sources():
@@ -49,7 +51,10 @@ def registered_classes():
     classes = set()
     for path, text in files.items():
         for match in ASSIGNED.finditer(text):
-            value = match.group(1).strip()
+            value = (match.group(1) or match.group(2)).strip()
+            # A name handed in by the caller: the callers name the class.
+            if re.search(r"const char\*\s*" + re.escape(value) + r"\b", text):
+                continue
             literal = re.fullmatch(r"\"([^\"]+)\"", value)
             if literal:
                 classes.add(literal.group(1))

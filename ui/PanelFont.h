@@ -4,7 +4,7 @@
 namespace qv {
 
 struct PanelFont {
-  char faceName[40] = "";  // read with a capacity of 39: at most 38 characters
+  char faceName[40] = "";  // at most 38 bytes, cut on a whole character
   bool bold = false;
   bool italic = false;
 

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/SystemFolders.h"
+
 namespace qv {
 
 namespace {
@@ -24,6 +26,8 @@ constexpr SettingDefault kDefaults[] = {
 };
 
 }  // namespace
+
+std::string SettingsFile::Path() { return SystemFolderFile(SystemFolder::Windows, kFileName); }
 
 std::span<const SettingDefault> SettingsFile::Defaults() { return kDefaults; }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace qv {
 
@@ -17,6 +18,8 @@ struct SettingDefault {
 class SettingsFile {
  public:
   static constexpr const char* kFileName = "QV_PANEL.INI";
+  // Where the profile functions keep the file: the Windows directory.
+  static std::string Path();
 
   // The default entries, in the order start-up writes them; every reader of
   // a [Panel] key falls back to the value given here.

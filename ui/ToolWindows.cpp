@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/WindowObject.h"
+#include "ctllib/ControlLibrary.h"
 
 namespace qv {
 
@@ -35,6 +35,8 @@ BOOL CALLBACK MatchTitle(HWND window, LPARAM parameter) {
 }  // namespace
 
 void AddToolWindow(HWND window) {
+  // A window that listed itself from its set-up is listed once.
+  if (std::find(ToolWindowList().begin(), ToolWindowList().end(), window) != ToolWindowList().end()) return;
   auto* object = WindowObject::FromHandle(window);
   if (object) object->SetDestroyNotice(&RemoveToolWindow);
   ToolWindowList().push_back(window);
@@ -48,6 +50,20 @@ void DestroyToolWindows() {
     HWND window = ToolWindowList().back();
     if (!IsWindow(window) || !DestroyWindow(window)) RemoveToolWindow(window);
   }
+}
+
+bool RegisterToolWindowClass(const char* className, const char* iconName) {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSEXA windowClass{sizeof windowClass};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = &CtlDefDlgProc;
+  windowClass.cbWndExtra = DLGWINDOWEXTRA;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(instance, iconName);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  windowClass.lpszClassName = className;
+  return RegisterWindowClass(windowClass);
 }
 
 bool ActivateExisting(const char* title) {

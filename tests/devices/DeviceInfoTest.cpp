@@ -4,7 +4,10 @@
 // drawing of the three kinds of line to the pixel.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <winspool.h>
 
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "devices/DeviceInfoDialog.h"
 #include "devices/DeviceReport.h"
 #include "devices/Devices.h"
+#include "devices/PrinterProfile.h"
 #include "devices/ReportLines.h"
 #include "tests/devices/DevicesFixture.h"
 #include "tests/support/DibCanvas.h"
@@ -20,6 +24,40 @@
 namespace {
 
 using qv::DeviceInfoDialog;
+
+// The [devices] keys as the profile gives them, read with room to spare.
+std::vector<std::string> ProfileKeys() {
+  std::string list(1 << 16, '\0');
+  GetProfileStringA("devices", nullptr, "", list.data(), static_cast<DWORD>(list.size()));
+  std::vector<std::string> keys;
+  for (const char* key = list.c_str(); *key; key += std::strlen(key) + 1) keys.push_back(key);
+  return keys;
+}
+
+// The bytes of a key list: each name and its zero, and the closing zero.
+std::size_t KeyListBytes(const std::vector<std::string>& keys) {
+  std::size_t bytes = 1;
+  for (const std::string& key : keys) bytes += key.size() + 1;
+  return bytes;
+}
+
+// Printers whose key list takes exactly size bytes.
+std::map<std::string, std::string> KeyListOfSize(std::size_t size) {
+  std::map<std::string, std::string> entries;
+  std::size_t left = size - 1;
+  for (int number = 0; left > 0; ++number) {
+    // Names of 40 or so; the last takes what is left, and the one before
+    // leaves it at least two bytes.
+    std::size_t bytes = left <= 41 ? left : (left - 41 < 2 ? 39 : 41);
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, "P%03d ", number);
+    std::string name = prefix;
+    name.resize(bytes - 1, 'x');
+    entries[name] = "LASER,LPT1:";
+    left -= bytes;
+  }
+  return entries;
+}
 
 std::vector<std::string> ExpectedReport(HDC dc) {
   return qv::ReportLines([dc](int index) { return GetDeviceCaps(dc, index); });
@@ -76,20 +114,11 @@ TEST_F(DeviceInfoTest, OpensOnTheScreenWithThePrintersInTheirOrderAfterIt) {
   qvtest::SetPrinterEntries({{"Zeta", "ZETA,LPT1:"}, {"alpha", "ALPHA,LPT2:"}, {std::string(82, 'L'), "L,LPT1:"}}, "");
   HWND window = Open();
   ASSERT_NE(window, nullptr);
-  // The profile's order (what Wine keeps, sorted, is its own affair); a
-  // name past the name buffer is not offered.
-  std::vector<std::string> expected{"Screen"};
-  for (const auto& [key, value] : qvtest::DeviceEntries()) {
-    if (key.size() < 82) expected.push_back(key);
-  }
+  // The profile's order (what Wine keeps, sorted, is its own affair), long
+  // names too.
   std::vector<std::string> inProfileOrder{"Screen"};
-  {
-    char keys[4096] = "";
-    GetProfileStringA("devices", nullptr, "", keys, sizeof keys);
-    for (const char* key = keys; *key; key += strlen(key) + 1) {
-      if (strlen(key) < 82) inProfileOrder.push_back(key);
-    }
-  }
+  for (const std::string& key : ProfileKeys()) inProfileOrder.push_back(key);
+  EXPECT_EQ(inProfileOrder.size(), 1 + qvtest::DeviceEntries().size());
   EXPECT_EQ(qvtest::ComboLines(Choice(window)), inProfileOrder);
   EXPECT_EQ(SendMessageA(Choice(window), CB_GETCURSEL, 0, 0), 0);
   HDC dc = GetDC(window);
@@ -98,17 +127,77 @@ TEST_F(DeviceInfoTest, OpensOnTheScreenWithThePrintersInTheirOrderAfterIt) {
   EXPECT_NE(qvtest::ListLines(Report(window))[2], "");
 }
 
-TEST_F(DeviceInfoTest, AKeyListLongerThanItsBufferOffersOnlyWholeNames) {
-  // Fifteen names of 40 characters: 615 bytes, past the 511 asked for.
-  std::map<std::string, std::string> entries;
-  for (char letter = 'A'; letter < 'A' + 15; ++letter) entries[std::string(40, letter)] = "LASER,LPT1:";
-  qvtest::SetPrinterEntries(entries, "");
+// A key list that fills its buffer but for one or two bytes looks cut; it
+// is asked for again rather than losing its last name, and a longer one
+// comes whole too.
+TEST_F(DeviceInfoTest, EveryPrinterIsOfferedWhateverTheLengthOfTheKeyList) {
+  constexpr std::size_t room = qv::kFirstProfileRoom;
+  for (const std::size_t size : {room - 3, room - 2, room - 1, room, room + 1, 3 * room}) {
+    SCOPED_TRACE(size);
+    qvtest::SetPrinterEntries(KeyListOfSize(size), "");
+    const std::vector<std::string> keys = ProfileKeys();
+    ASSERT_EQ(KeyListBytes(keys), size);
+    EXPECT_EQ(qv::ReadDeviceKeys(), keys);
+  }
   HWND window = Open();
   ASSERT_NE(window, nullptr);
-  const auto offered = qvtest::ComboLines(Choice(window));
-  EXPECT_GE(offered.size(), 1u + 11u);  // "Screen" and every name ended within the buffer
-  EXPECT_LT(offered.size(), 1u + 15u);
-  for (size_t i = 1; i < offered.size(); ++i) EXPECT_EQ(entries.count(offered[i]), 1u) << offered[i];
+  std::vector<std::string> offered = qvtest::ComboLines(Choice(window));
+  offered.erase(offered.begin());  // "Screen"
+  EXPECT_EQ(offered, ProfileKeys());
+}
+
+// A second printer of the spooler, on the test printer's driver and queue,
+// for one scope; the spooler writes and takes away its [devices] entry.
+class AddedPrinter {
+ public:
+  explicit AddedPrinter(std::string name) : name_(std::move(name)) {
+    HANDLE model = nullptr;
+    if (!OpenPrinterA(const_cast<char*>(qvtest::kCupsPrinter), &model, nullptr)) return;
+    DWORD needed = 0;
+    GetPrinterA(model, 2, nullptr, 0, &needed);
+    std::vector<BYTE> bytes(needed);
+    const bool read = needed && GetPrinterA(model, 2, bytes.data(), needed, &needed);
+    ClosePrinter(model);
+    if (!read) return;
+    PRINTER_INFO_2A info = *reinterpret_cast<PRINTER_INFO_2A*>(bytes.data());
+    info.pPrinterName = name_.data();
+    info.pShareName = nullptr;
+    info.pDevMode = nullptr;
+    info.pSecurityDescriptor = nullptr;
+    info.Attributes = 0;
+    HANDLE added = AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&info));
+    if (added) ClosePrinter(added);
+    added_ = added != nullptr;
+  }
+  ~AddedPrinter() {
+    HANDLE printer = nullptr;
+    if (added_ && OpenPrinterA(name_.data(), &printer, nullptr)) {
+      DeletePrinter(printer);
+      ClosePrinter(printer);
+    }
+  }
+  AddedPrinter(const AddedPrinter&) = delete;
+  AddedPrinter& operator=(const AddedPrinter&) = delete;
+  bool Added() const { return added_; }
+
+ private:
+  std::string name_;
+  bool added_ = false;
+};
+
+TEST_F(DeviceInfoTest, APrinterWithALongNameIsListedAndReportedOnWithItsWholeValue) {
+  const std::string name = "QV Long " + std::string(84, 'N');  // 92 characters
+  AddedPrinter printer(name);
+  ASSERT_TRUE(printer.Added());
+  // Ports past the first room of a read come whole too.
+  const std::string value = qvtest::DeviceEntries()[name] + std::string(600, ',');
+  WriteProfileStringA("devices", name.c_str(), value.c_str());
+  EXPECT_EQ(qv::ReadProfileText("devices", name.c_str()), value);
+  HWND window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(qvtest::ListLines(Report(window))[2], "Technology: Raster display");
+  Choose(window, name);
+  EXPECT_EQ(qvtest::ListLines(Report(window))[2], "Technology: Raster printer");
 }
 
 TEST_F(DeviceInfoTest, TheTestPrinterReportsAsARasterPrinterAndTheScreenComesBack) {

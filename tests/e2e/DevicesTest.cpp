@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgramDirectory.h"
 #include "tests/devices/DevicesFixture.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/TestSettings.h"
@@ -18,35 +17,11 @@ namespace {
 
 using namespace qvtest;
 
-// The lines of a list or combo box of the program, read across processes in
-// the wide form, which Wine marshals whole (the ANSI form of a line comes
-// back wide, in a buffer sized for narrow text).
-std::vector<std::string> RemoteLines(HWND box, UINT count, UINT length, UINT get) {
-  std::vector<std::string> lines;
-  const int total = static_cast<int>(SendMessageW(box, count, 0, 0));
-  for (int i = 0; i < total; ++i) {
-    const LRESULT size = SendMessageW(box, length, i, 0);
-    if (size < 0) break;
-    std::wstring wide(static_cast<size_t>(size) + 1, L'\0');
-    const LRESULT got = SendMessageW(box, get, i, reinterpret_cast<LPARAM>(wide.data()));
-    wide.resize(got < 0 ? 0 : static_cast<size_t>(got));
-    std::string text(wide.size() * 2 + 1, '\0');
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), text.data(),
-                                          static_cast<int>(text.size()), nullptr, nullptr);
-    text.resize(static_cast<size_t>(bytes > 0 ? bytes : 0));
-    lines.push_back(text);
-  }
-  return lines;
-}
-std::vector<std::string> RemoteListLines(HWND list) { return RemoteLines(list, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT); }
-std::vector<std::string> RemoteComboLines(HWND combo) {
-  return RemoteLines(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
-}
 
 TEST(DevicesEndToEnd, PrinterSetupThenDeviceInfoOnTheScreenAndTheTestPrinter) {
   SettingsRestorer settings;
   PrinterEntriesRestorer printers;
-  RunningPanel running = StartPanel(qv::ProgramDirectoryFile("QVPANEL.EXE"));
+  RunningPanel running = StartPanel(qvtest::ProgramFile("QVPANEL.EXE"));
   Program& program = *running.program;
   HWND panel = running.panel;
   ASSERT_NE(panel, nullptr);

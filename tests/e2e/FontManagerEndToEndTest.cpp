@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "fonts/FontInfoFormat.h"
-#include "platform/ProgramDirectory.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestSettings.h"
@@ -54,8 +53,8 @@ class FontManagerEndToEndTest : public ::testing::Test {
   }
 
   SettingsRestorer settings_;
-  const std::string program_ = qv::ProgramDirectoryFile("QVPANEL.EXE");
-  const std::string path_ = qv::ProgramDirectoryFile("FONTINFO.DAT");
+  const std::string program_ = qvtest::ProgramFile("QVPANEL.EXE");
+  const std::string path_ = qvtest::ProgramFile("FONTINFO.DAT");
   std::optional<std::string> saved_;
 };
 

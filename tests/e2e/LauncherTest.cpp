@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "platform/ProgramDirectory.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/launcher/Recording.h"
 #include "tests/support/DialogDriver.h"
@@ -86,7 +85,7 @@ class LauncherEndToEnd : public ::testing::Test {
 
 TEST_F(LauncherEndToEnd, NewEntryTypedThenStartedByDoubleClick) {
   WriteSettingsFile("[Panel]\r\nFont=Arial\r\n[Apps]\r\nApp01=Notepad,NOTEPAD.EXE\r\n");
-  RunningPanel running = StartPanel(qv::ProgramDirectoryFile("QVPANEL.EXE"));
+  RunningPanel running = StartPanel(qvtest::ProgramFile("QVPANEL.EXE"));
   ASSERT_NE(running.panel, nullptr);
   const DWORD id = running.program->Id();
 
@@ -224,6 +223,51 @@ TEST_F(LauncherEndToEnd, BrowsedProgramInALongFolderWithSpaces) {
       << record->commandLine;
   EXPECT_EQ(_stricmp(record->currentDirectory.c_str(), folder.c_str()), 0) << record->currentDirectory;
   EXPECT_FALSE(WaitForRecord(ShippedFolder(), 500).has_value());
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(run); }));
+
+  PostMessageA(running.panel, WM_COMMAND, 100, 0);
+  EXPECT_EQ(running.program->WaitForExit(), 0u);
+}
+
+// An entry whose program and working directory lie in a folder named in
+// Cyrillic and CJK letters with spaces, as the file holds it in UTF-8: the
+// list shows it in its own letters, and a double-click starts that program
+// there with its parameters.
+TEST_F(LauncherEndToEnd, EntryInAFolderOfAnyLettersStartsThere) {
+  const std::string folder = "C:\\QV \xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0 \xE6\x96\x87\xE4\xBB\xB6\xE5\xA4\xB9";
+  const std::string name = "\xD0\x97\xD0\x90\xD0\x9F\xD0\x98\xD0\xA1\xD0\xAC \xE8\xA8\x98\xE9\x8C\xB2.EXE";
+  const std::string description = "\xD0\x97\xD0\xB0\xD0\xBF\xD0\xB8\xD1\x81\xD1\x8C";
+  const std::string program = folder + "\\" + name;
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_TRUE(CopyFileA(BuiltRecorder().c_str(), program.c_str(), FALSE));
+  ClearRecord(folder);
+  struct Cleanup {
+    std::string folder, program;
+    ~Cleanup() {
+      DeleteFileA(program.c_str());
+      ClearRecord(folder);
+      RemoveDirectoryA(folder.c_str());
+    }
+  } cleanup{folder, program};
+
+  WriteSettingsFile("[Panel]\r\nFont=Arial\r\n[Apps]\r\nApp01=" + description + ",\"" + name + "\" -x," + folder +
+                    ",0\r\n");
+  RunningPanel running = StartPanel(ShippedFolder() + "QVPANEL.EXE");
+  ASSERT_NE(running.panel, nullptr);
+  const DWORD id = running.program->Id();
+
+  ClickPanelButton(running.panel, 1);
+  HWND run = WaitForWindow(id, "", "Run program");
+  ASSERT_NE(run, nullptr);
+  ASSERT_EQ(ListCount(run), 1);
+  EXPECT_EQ(RemoteListLine(GetDlgItem(run, 101), 0), description);
+
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run; }));
+  ClickListLine(GetDlgItem(run, 101), 0, 2);
+  const auto record = WaitForRecord(folder);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->commandLine, "\"" + program + "\"  -x") << record->commandLine;
+  EXPECT_EQ(record->currentDirectory, folder) << record->currentDirectory;
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(run); }));
 
   PostMessageA(running.panel, WM_COMMAND, 100, 0);

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "platform/ProgramDirectory.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestSettings.h"
@@ -45,7 +44,7 @@ class PanelInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteSettingsFile(std::nullopt);
-    running_ = StartPanel(qv::ProgramDirectoryFile("QVPANEL.EXE"));
+    running_ = StartPanel(qvtest::ProgramFile("QVPANEL.EXE"));
     ASSERT_NE(running_.panel, nullptr);
     panel_ = running_.panel;
     other_ = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 10, 10, 60, 40, nullptr, nullptr,

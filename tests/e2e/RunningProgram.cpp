@@ -32,6 +32,17 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
 
 }  // namespace
 
+std::string ProgramFile(const char* fileName) {
+  char folder[MAX_PATH] = "";
+  const DWORD length = GetEnvironmentVariableA("QV_PROGRAM_FOLDER", folder, sizeof folder);
+  const std::string path = (length > 0 && length < sizeof folder ? std::string(folder)
+                                                                  : qv::ProgramDirectoryFile(QV_BUILT_PROGRAM_FOLDER)) +
+                           "\\" + fileName;
+  char full[MAX_PATH];
+  const DWORD fullLength = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  return fullLength > 0 && fullLength < sizeof full ? std::string(full, fullLength) : path;
+}
+
 std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className, const std::string& caption) {
   WindowSearch search{processId, className, caption, {}};
   EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&search));
@@ -47,7 +58,7 @@ HWND WaitForWindow(DWORD processId, const std::string& className, const std::str
   return nullptr;
 }
 
-RunningPanel StartPanel(const std::string& path) {
+RunningPanel StartPanel(const std::wstring& path) {
   RunningPanel running;
   for (int attempt = 0; attempt < 2 && !running.panel; ++attempt) {
     running.program = std::make_unique<Program>(path);
@@ -64,6 +75,8 @@ RunningPanel StartPanel(const std::string& path) {
   }
   return running;
 }
+
+RunningPanel StartPanel(const std::string& path) { return StartPanel(Wide(path)); }
 
 // The button events carry their own point. A window mapped under the
 // pointer (the capture's cover, a dialog) reports the pointer's place at
@@ -146,9 +159,38 @@ bool WaitUntil(const std::function<bool()>& condition) {
 }
 
 std::string ShippedFolder() {
-  std::string folder = qv::ProgramDirectoryFile("QVPANEL.EXE");
+  std::string folder = ProgramFile("QVPANEL.EXE");
   folder.resize(folder.rfind('\\') + 1);
   return folder;
+}
+
+std::string RemoteLine(HWND box, UINT length, UINT get, int index) {
+  const LRESULT size = SendMessageW(box, length, static_cast<WPARAM>(index), 0);
+  if (size < 0) return {};
+  std::wstring wide(static_cast<size_t>(size) + 1, L'\0');
+  const LRESULT got = SendMessageW(box, get, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.data()));
+  wide.resize(got < 0 ? 0 : static_cast<size_t>(got));
+  std::string text(wide.size() * 3 + 1, '\0');
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), text.data(),
+                                        static_cast<int>(text.size()), nullptr, nullptr);
+  text.resize(static_cast<size_t>(bytes > 0 ? bytes : 0));
+  return text;
+}
+
+namespace {
+
+std::vector<std::string> RemoteLines(HWND box, UINT count, UINT length, UINT get) {
+  std::vector<std::string> lines;
+  const int total = static_cast<int>(SendMessageW(box, count, 0, 0));
+  for (int i = 0; i < total; ++i) lines.push_back(RemoteLine(box, length, get, i));
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> RemoteListLines(HWND list) { return RemoteLines(list, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT); }
+std::vector<std::string> RemoteComboLines(HWND combo) {
+  return RemoteLines(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
 }  // namespace qvtest

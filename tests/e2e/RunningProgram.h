@@ -11,12 +11,23 @@
 
 namespace qvtest {
 
+// A path of the ANSI code page in wide characters.
+inline std::wstring Wide(const std::string& text) {
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                                                      wide.data(), static_cast<int>(wide.size()))));
+  return wide;
+}
+
 class Program {
  public:
-  explicit Program(const std::string& path) {
-    STARTUPINFOA startup{sizeof startup};
-    std::string commandLine = "\"" + path + "\"";
-    started_ = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+  explicit Program(const std::string& path) : Program(Wide(path)) {}
+  // A path in wide characters reaches folders whose names the ANSI code
+  // page cannot hold.
+  explicit Program(const std::wstring& path) {
+    STARTUPINFOW startup{sizeof startup};
+    std::wstring commandLine = L"\"" + path + L"\"";
+    started_ = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                               &startup, &process_) != FALSE;
   }
   ~Program() {
@@ -43,9 +54,22 @@ class Program {
   bool started_ = false;
 };
 
+// A file of the shipped program's folder, which holds only what the release
+// zip holds: the build's own, or the folder that the environment variable
+// QV_PROGRAM_FOLDER names (a script that runs a copy of its own).
+std::string ProgramFile(const char* fileName);
+
 // The folder of the shipped program, QVPANEL.EXE, with a trailing
 // backslash: where the system looks first for a program named without one.
 std::string ShippedFolder();
+
+// Lines of another process's list or combo box, in UTF-8: read in the wide
+// form, which Wine marshals whole across processes (the ANSI form of a line
+// comes back wide, in a buffer sized for narrow text).
+std::string RemoteLine(HWND box, UINT length, UINT get, int index);
+std::vector<std::string> RemoteListLines(HWND list);
+std::vector<std::string> RemoteComboLines(HWND combo);
+inline std::string RemoteListLine(HWND list, int index) { return RemoteLine(list, LB_GETTEXTLEN, LB_GETTEXT, index); }
 
 // Visible top-level windows of a process (0: of every process), by class
 // and caption where given.
@@ -61,6 +85,7 @@ struct RunningPanel {
   HWND panel = nullptr;
 };
 RunningPanel StartPanel(const std::string& path);
+RunningPanel StartPanel(const std::wstring& path);
 
 // Moves the real mouse to a screen point and, when given, sends button
 // events there.

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgramDirectory.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/TestSettings.h"
@@ -29,7 +28,7 @@ std::string TemporaryFolder(const char* name) {
 class StartupTest : public ::testing::Test {
  protected:
   qvtest::SettingsRestorer restorer_;
-  const std::string program_ = qv::ProgramDirectoryFile("QVPANEL.EXE");
+  const std::string program_ = qvtest::ProgramFile("QVPANEL.EXE");
 };
 
 TEST_F(StartupTest, FirstStartWritesDefaultsShowsThePanelAndRefusesASecondInstance) {
@@ -196,7 +195,7 @@ TEST_F(StartupTest, MissingTitleLibraryAnsweredNoAndYes) {
   const std::string folder = TemporaryFolder("qv-no-title-library");
   const std::string copy = folder + "\\QVPANEL.EXE";
   ASSERT_TRUE(CopyFileA(program_.c_str(), copy.c_str(), FALSE));
-  ASSERT_TRUE(CopyFileA(qv::ProgramDirectoryFile("BWCC.DLL").c_str(), (folder + "\\BWCC.DLL").c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA(qvtest::ProgramFile("BWCC.DLL").c_str(), (folder + "\\BWCC.DLL").c_str(), FALSE));
 
   struct Case {
     int answer;

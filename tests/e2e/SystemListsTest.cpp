@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "platform/ProgramDirectory.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/DialogDriver.h"
 
@@ -39,21 +38,11 @@ POINT MenuItemCentre(int item) {
   return {(itemRect.left + itemRect.right) / 2 - menuRect.left, (itemRect.top + itemRect.bottom) / 2 - menuRect.top};
 }
 
-// A line of another process's list. Sent across processes, the text comes
-// back whole only in wide characters.
-std::string ListLine(HWND dialog, int index) {
-  HWND list = GetDlgItem(dialog, 100);
-  wchar_t wide[512] = L"";
-  SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(wide));
-  char text[512] = "";
-  WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
-  return text;
-}
 
 TEST(SystemListsEndToEnd, PopupMenuOpensTheTaskListAndADoubleClickItsMap) {
   const POINT activeTasks = MenuItemCentre(7);
   ASSERT_GT(activeTasks.y, 0);
-  RunningPanel running = StartPanel(qv::ProgramDirectoryFile("QVPANEL.EXE"));
+  RunningPanel running = StartPanel(qvtest::ProgramFile("QVPANEL.EXE"));
   ASSERT_NE(running.panel, nullptr);
   const DWORD id = running.program->Id();
 
@@ -73,29 +62,32 @@ TEST(SystemListsEndToEnd, PopupMenuOpensTheTaskListAndADoubleClickItsMap) {
 
   HWND tasks = WaitForWindow(id, "BORDLG_QVMEMINFO", "Task list");
   ASSERT_NE(tasks, nullptr);
-  EXPECT_EQ(ListLine(tasks, 0), "Handle\tMin mem\tMax mem\tDescription");
+  HWND taskList = GetDlgItem(tasks, 100);
+  EXPECT_EQ(RemoteListLine(taskList, 0), "Handle\tMin mem\tMax mem\tDescription");
   const std::string own = std::to_string(id) + "\t";
   int ownLine = -1;
-  const int count = static_cast<int>(SendMessageA(GetDlgItem(tasks, 100), LB_GETCOUNT, 0, 0));
+  const int count = static_cast<int>(SendMessageA(taskList, LB_GETCOUNT, 0, 0));
   for (int index = 2; index < count; ++index) {
-    if (ListLine(tasks, index).rfind(own, 0) == 0) ownLine = index;
+    if (RemoteListLine(taskList, index).rfind(own, 0) == 0) ownLine = index;
   }
   ASSERT_GE(ownLine, 2) << "the program's own task is listed";
-  EXPECT_EQ(ListLine(tasks, ownLine).substr(ListLine(tasks, ownLine).rfind('\t') + 1), "QVPANEL");
+  const std::string ownText = RemoteListLine(taskList, ownLine);
+  EXPECT_EQ(ownText.substr(ownText.rfind('\t') + 1), "QVPANEL");
 
   // A real double-click on the program's own line.
-  ClickListLine(GetDlgItem(tasks, 100), ownLine, 2);
+  ClickListLine(taskList, ownLine, 2);
   HWND map = WaitForWindow(id, "BORDLG_QVMEMINFO", "Module " + std::to_string(id) + " QVPANEL - Memory map");
   ASSERT_NE(map, nullptr);
-  EXPECT_EQ(ListLine(map, 0), "Handle\tMemory\tFlags\tDescription");
+  HWND mapList = GetDlgItem(map, 100);
+  EXPECT_EQ(RemoteListLine(mapList, 0), "Handle\tMemory\tFlags\tDescription");
   bool dataGroup = false;
-  const int mapCount = static_cast<int>(SendMessageA(GetDlgItem(map, 100), LB_GETCOUNT, 0, 0));
+  const int mapCount = static_cast<int>(SendMessageA(mapList, LB_GETCOUNT, 0, 0));
   for (int index = 2; index < mapCount; ++index) {
-    const std::string text = ListLine(map, index);
+    const std::string text = RemoteListLine(mapList, index);
     dataGroup = dataGroup || text.substr(text.rfind('\t') + 1) == "DGroup";
   }
   EXPECT_TRUE(dataGroup);
-  EXPECT_EQ(ListLine(map, mapCount - 1).rfind("Total:\t", 0), 0u);
+  EXPECT_EQ(RemoteListLine(mapList, mapCount - 1).rfind("Total:\t", 0), 0u);
 
   PostMessageA(running.panel, WM_COMMAND, 100, 0);
   EXPECT_EQ(running.program->WaitForExit(), 0u);

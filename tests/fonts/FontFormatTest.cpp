@@ -143,8 +143,6 @@ TEST_F(FontFormatTest, DamagedFilesAreRefusedWhole) {
   const std::vector<RecordFields> two = {{"Alpha"}, {"Beta"}};
   std::vector<uint8_t> cutInRecord = FileBytes(two, 8);
   cutInRecord.resize(8 + 57 + 30);
-  std::vector<uint8_t> noDuplicatesByte = FileBytes(two, 8);
-  noDuplicatesByte.pop_back();
   std::vector<RecordFields> absentRecord = two;
   absentRecord[1].typeId = 0;
   std::vector<RecordFields> unknownRecord = two;
@@ -167,7 +165,6 @@ TEST_F(FontFormatTest, DamagedFilesAreRefusedWhole) {
       {"absent object", {0, 0}, 0},
       {"unknown first word", {0x34, 0x12, 0, 0}, qv::kStreamGetError},
       {"cut inside a record", cutInRecord, qv::kStreamReadError},
-      {"cut before the duplicates byte", noDuplicatesByte, qv::kStreamReadError},
       {"record of type 0", FileBytes(absentRecord, 8), qv::kStreamGetError},
       {"record of an unknown type", FileBytes(unknownRecord, 8), qv::kStreamGetError},
       {"limit below count", FileBytes(two, 1), qv::kStreamBadContent},
@@ -180,6 +177,21 @@ TEST_F(FontFormatTest, DamagedFilesAreRefusedWhole) {
     EXPECT_EQ(read.collection, nullptr) << c.what;
     EXPECT_EQ(read.status, c.status) << c.what;
   }
+}
+
+// The duplicates flag is never allowed whatever the file says: a file that
+// lacks only that last byte has lost nothing.
+TEST_F(FontFormatTest, AFileMissingOnlyItsLastByteLoadsWhole) {
+  const std::vector<RecordFields> two = {{"Alpha", 1, 1u << 8, -12}, {"Beta", 0, 0, -15}};
+  std::vector<uint8_t> bytes = FileBytes(two, 16);
+  bytes.pop_back();
+  const qv::FontInfoContent read = Read(bytes);
+  ASSERT_NE(read.collection, nullptr);
+  EXPECT_EQ(read.status, 0);
+  EXPECT_FALSE(read.reordered);
+  EXPECT_EQ(read.collection->Limit(), 16);
+  // Written again, the file is whole once more: every record as it was.
+  EXPECT_EQ(Written(*read.collection), FileBytes(two, 16));
 }
 
 TEST_F(FontFormatTest, RecordsOutOfOrderAreSortedAndTheFirstTwinKept) {

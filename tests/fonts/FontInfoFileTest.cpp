@@ -173,4 +173,21 @@ TEST_F(FontInfoFileTest, AFailedSaveLeavesTheOldFileWhole) {
   }
 }
 
+// A file that an older program wrote in the legacy code page (here
+// Windows-1252): its names are read from that code page, so the families
+// keep their tags under the names the system now gives in UTF-8, and
+// closing offers to save them so.
+TEST_F(FontInfoFileTest, FaceNamesInTheLegacyCodePageKeepTheirTags) {
+  ASSERT_EQ(GetACP(), static_cast<UINT>(CP_UTF8));
+  WriteContent(path_, fontstest::FileBytes({{"Caf\xE9 Sans", 1, 1u << 8}, {"Plain", 1, 1u << 2}}, 8));
+  std::unique_ptr<qv::FontCollection> loaded;
+  EXPECT_EQ(LoadExpectingBox(loaded), std::nullopt);
+  ASSERT_EQ(loaded->Count(), 2);
+  const auto place = loaded->Search("Caf\xC3\xA9 Sans");
+  ASSERT_TRUE(place.found);
+  EXPECT_EQ(loaded->At(place.index).attributes, 1u << 8);
+  EXPECT_TRUE(loaded->Search("Plain").found);
+  EXPECT_TRUE(qv::FontInfoChanged);
+}
+
 }  // namespace

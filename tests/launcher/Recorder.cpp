@@ -5,14 +5,16 @@
 
 #include <string>
 
+// Room for a path of MAX_PATH characters in UTF-8, three bytes each.
+constexpr DWORD kPathBytes = 3 * MAX_PATH + 1;
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  // Three bytes to a character: its names are UTF-8 under its manifest.
-  char self[3 * MAX_PATH];
+  char self[kPathBytes];
   const DWORD length = GetModuleFileNameA(nullptr, self, sizeof self);
   std::string folder(self, length);
   folder.resize(folder.rfind('\\') + 1);
 
-  char current[3 * MAX_PATH] = "";
+  char current[kPathBytes] = "";
   GetCurrentDirectoryA(sizeof current, current);
   STARTUPINFOA startup{sizeof startup};
   GetStartupInfoA(&startup);

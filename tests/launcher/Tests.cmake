@@ -1,6 +1,6 @@
 # The launcher's tests, and RECORDER.EXE, the small program they start: it
 # writes what it was started with beside itself.
-add_executable(launcher_recorder WIN32 launcher/Recorder.cpp launcher/Utf8Manifest.rc)
+add_executable(launcher_recorder WIN32 launcher/Recorder.cpp $<TARGET_OBJECTS:utf8_manifest>)
 set_target_properties(launcher_recorder PROPERTIES OUTPUT_NAME "RECORDER" SUFFIX ".EXE")
 
 qv_test(launcher_tests LINK launcher panel SOURCES
@@ -8,7 +8,6 @@ qv_test(launcher_tests LINK launcher panel SOURCES
   launcher/ProgramListTest.cpp
   launcher/ProgramStartTest.cpp
   launcher/DialogsTest.cpp
-  launcher/Utf8Manifest.rc
   $<TARGET_OBJECTS:resources>
 )
 add_dependencies(launcher_tests launcher_recorder)

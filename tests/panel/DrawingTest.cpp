@@ -161,6 +161,11 @@ TEST_F(DrawingTest, GaugeFontFromTheSettings) {
   EXPECT_EQ(logFont.lfItalic, 1);
   EXPECT_EQ(logFont.lfOutPrecision, OUT_TT_PRECIS);
 
+  // Cut on a whole letter: a three-byte one that would cross byte 31 goes.
+  std::memset(font.faceName, 'a', 29);
+  std::strcpy(font.faceName + 29, "\xE4\xB8\xAD");
+  EXPECT_STREQ(qv::GaugeLogFont(font).lfFaceName, std::string(29, 'a').c_str());
+
   font.bold = font.italic = false;
   std::strcpy(font.faceName, "Arial");
   const LOGFONTA plain = qv::GaugeLogFont(font);

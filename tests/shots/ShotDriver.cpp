@@ -4,7 +4,7 @@
 // scripts/screenshots.sh runs it and turns the BMPs into PNGs.
 //
 // With --tag-fonts it makes the tagged FONTINFO.DAT the font pictures start
-// from instead: the program beside it, with no FONTINFO.DAT, tags a few
+// from instead: the program, with no FONTINFO.DAT in its folder, tags a few
 // families by clicks in the Font Manager and saves.
 #include <windows.h>
 
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/GdiHolders.h"
-#include "platform/ProgramDirectory.h"
 #include "resources/FontIds.h"
 #include "resources/LauncherIds.h"
 #include "tests/e2e/RunningProgram.h"
@@ -406,7 +405,7 @@ const std::vector<Shot>& Shots() {
 // Tags the table's families in the Font Manager with real clicks and saves:
 // FONTINFO.DAT beside the program holds them afterwards.
 int TagFonts() {
-  const std::string path = qv::ProgramDirectoryFile("FONTINFO.DAT");
+  const std::string path = qvtest::ProgramFile("FONTINFO.DAT");
   DeleteFileA(path.c_str());
   HWND manager = OpenFontManager();
   if (!manager) {
@@ -454,7 +453,7 @@ int main(int argc, char** argv) {
   // Wine starts its own processes with the first program of a prefix; the
   // system lists show them, so they are given time to settle first.
   Sleep(5000);
-  running = StartPanel(qv::ProgramDirectoryFile("QVPANEL.EXE"));
+  running = StartPanel(qvtest::ProgramFile("QVPANEL.EXE"));
   if (!running.panel) {
     std::printf("FAILED: the panel did not start\n");
     return 1;

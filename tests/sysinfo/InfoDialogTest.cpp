@@ -208,6 +208,8 @@ TEST_F(InfoDialogTest, DoubleClicksOpenTheMapsOfTaskAndModuleLinesOnly) {
 TEST_F(InfoDialogTest, CtrlCCopiesEveryLineAndLongLinesCanBeScrolledTo) {
   qv::SystemState state = qvtest::SampleState();
   state.classes.push_back({301, std::string(200, 'W')});
+  // Letters outside every legacy code page reach the clipboard whole.
+  state.classes.push_back({301, "Окно\xE7\xAA\x97\xE5\x8F\xA3"});
   snapshot_.Set(state);
   qv::OpenClassList();
   HWND classes = ToolWindow("Window class list");
@@ -228,15 +230,18 @@ TEST_F(InfoDialogTest, CtrlCCopiesEveryLineAndLongLinesCanBeScrolledTo) {
   SetKeyboardState(keys);
 
   ASSERT_TRUE(OpenClipboard(nullptr));
-  HANDLE data = GetClipboardData(CF_TEXT);
-  const char* text = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
-  const std::string copied = text ? text : "";
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+  char copiedBytes[8192] = "";
+  if (text) WideCharToMultiByte(CP_UTF8, 0, text, -1, copiedBytes, sizeof copiedBytes, nullptr, nullptr);
+  const std::string copied = copiedBytes;
   if (text) GlobalUnlock(data);
   CloseClipboard();
   std::string expected;
   for (const std::string& line : ListLines(classes)) expected += line + "\r\n";
   EXPECT_EQ(copied, expected);
   EXPECT_NE(copied.find("PROGMAN" + std::string(16, ' ') + "\tButton\r\n"), std::string::npos);
+  EXPECT_NE(copied.find("\tОкно\xE7\xAA\x97\xE5\x8F\xA3\r\n"), std::string::npos);
 
   // A plain C is the list's own (it looks for a line starting with C).
   SendMessageA(list, WM_KEYDOWN, 'C', 1);

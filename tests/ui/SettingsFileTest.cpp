@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/LegacyText.h"
 #include "ui/PanelFont.h"
 #include "tests/support/TestSettings.h"
 
@@ -114,6 +119,59 @@ TEST_F(SettingsFileTest, PanelFontReadsBoldItalicsAndFaceName) {
   qv::PanelFont cut;
   cut.Load();
   EXPECT_EQ(std::string(cut.faceName), std::string(38, 'y'));
+
+  // At the limit with letters of two and three bytes: a letter that would
+  // cross byte 38 goes whole.
+  const std::string zhe = "\xD0\x96", han = "\xE4\xB8\xAD";
+  const struct {
+    std::string value;
+    std::string read;
+  } limits[] = {
+      {std::string(36, 'x') + zhe, std::string(36, 'x') + zhe},
+      {std::string(37, 'x') + zhe, std::string(37, 'x')},
+      {std::string(36, 'x') + han, std::string(36, 'x')},
+      {std::string(35, 'x') + han + "tail", std::string(35, 'x') + han},
+  };
+  for (const auto& limit : limits) {
+    WriteSettingsFile("[Panel]\r\nFont=" + limit.value + "\r\n");
+    qv::PanelFont font;
+    font.Load();
+    EXPECT_EQ(std::string(font.faceName), limit.read) << limit.value.size();
+  }
+}
+
+// A settings file written in the legacy code page (Windows-1252 here) by an
+// older program or editor: converted once to UTF-8 with the original kept
+// beside it, so that its letters are read and the next write keeps them.
+TEST_F(SettingsFileTest, ALegacyFileIsConvertedOnceWithABackup) {
+  ASSERT_EQ(GetACP(), static_cast<UINT>(CP_UTF8));
+  const std::string path = SettingsFile::Path();
+  const std::string backup = path + ".bak";
+  DeleteFileA(backup.c_str());
+  const std::string legacy = "[Panel]\r\nUpCorner=0\r\n[Apps]\r\nApp01=Caf\xE9,CAFE.EXE\r\n";
+  WriteSettingsFile(legacy);
+  EXPECT_TRUE(qv::ConvertLegacyTextFile(path));
+  EXPECT_EQ(ReadSettingsFile(), "[Panel]\r\nUpCorner=0\r\n[Apps]\r\nApp01=Caf\xC3\xA9,CAFE.EXE\r\n");
+  std::ifstream saved(backup, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), legacy);
+  saved.close();
+
+  char value[64] = "";
+  SettingsFile::ReadText("Apps", "App01", "", value, sizeof value);
+  EXPECT_STREQ(value, "Caf\xC3\xA9,CAFE.EXE");
+  ASSERT_TRUE(SettingsFile::WriteText("Apps", "App02", "Notepad,NOTEPAD.EXE"));
+  const std::string written = ReadSettingsFile().value_or("");
+  EXPECT_NE(written.find("App01=Caf\xC3\xA9,CAFE.EXE"), std::string::npos);
+
+  // Once is enough: a UTF-8 file, like an ASCII one, stays byte for byte.
+  EXPECT_FALSE(qv::ConvertLegacyTextFile(path));
+  EXPECT_EQ(ReadSettingsFile(), written);
+  const std::string ascii = "[Panel]\r\nFont=Arial\r\n";
+  WriteSettingsFile(ascii);
+  DeleteFileA(backup.c_str());
+  EXPECT_FALSE(qv::ConvertLegacyTextFile(path));
+  EXPECT_EQ(ReadSettingsFile(), ascii);
+  EXPECT_EQ(GetFileAttributesA(backup.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // The file's integers are 16-bit: past 65535 the count starts again, as the
