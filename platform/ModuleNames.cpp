@@ -9,8 +9,8 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 
 std::uint16_t PathHash(const std::string& key) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (unsigned char c : key) {
-    hash ^= c;
+  for (const char c : key) {
+    hash ^= static_cast<unsigned char>(c);
     hash *= 16777619u;
   }
   return static_cast<std::uint16_t>((hash >> 16) ^ (hash & 0xFFFF));

@@ -1,15 +1,8 @@
 #include "platform/ToolHelp.h"
 
-#include "platform/LiveSnapshot.h"
-
 namespace qv {
 
 namespace {
-
-SnapshotFactory& CurrentFactory() {
-  static SnapshotFactory factory = &TakeLiveSnapshot;
-  return factory;
-}
 
 // Copies the entry at index into entry and notes where the walk goes on.
 template <class Entry>
@@ -21,14 +14,6 @@ bool WalkTo(const std::vector<Entry>& list, std::size_t index, Entry& entry) {
 }
 
 }  // namespace
-
-SnapshotFactory SetSnapshotFactory(SnapshotFactory factory) {
-  SnapshotFactory previous = std::move(CurrentFactory());
-  CurrentFactory() = std::move(factory);
-  return previous;
-}
-
-ToolHelp::ToolHelp() : snapshot_(CurrentFactory()()) {}
 
 ToolHelp::ToolHelp(std::unique_ptr<SystemSnapshot> snapshot) : snapshot_(std::move(snapshot)) {}
 

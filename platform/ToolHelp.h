@@ -5,7 +5,9 @@
 // state, and the system is read once per fill, not once per walk.
 //
 // No Windows in here: the live system comes in through LiveSnapshot, a fixed
-// one (tests) through FixedSnapshot.
+// one (tests) through FixedSnapshot. The walks build anywhere (the
+// toolhelp_records library); taking the current snapshot, live by default,
+// is the platform's (DefaultSnapshot.cpp).
 #pragma once
 
 #include <cstddef>
@@ -112,12 +114,13 @@ class FixedSnapshot : public SystemSnapshot {
 
 using SnapshotFactory = std::function<std::unique_ptr<SystemSnapshot>()>;
 // Sets how ToolHelp objects take their snapshot (the live system unless a
-// test gives another); answers the previous way.
+// test gives another); answers the previous way. Part of the platform
+// library, not of the walks.
 SnapshotFactory SetSnapshotFactory(SnapshotFactory factory);
 
 class ToolHelp {
  public:
-  // Takes a snapshot the current way.
+  // Takes a snapshot the current way (the platform library's).
   ToolHelp();
   explicit ToolHelp(std::unique_ptr<SystemSnapshot> snapshot);
 

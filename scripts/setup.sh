@@ -5,7 +5,7 @@ set -euo pipefail
 # passwd (useradd) and util-linux (runuser): the test run as a standard user.
 packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine wine64 xvfb x11-utils xauth imagemagick googletest
-          fonts-dejavu-core fonts-liberation fonts-wine fontconfig python3 python3-fonttools clang libclang-rt-dev procps
+          fonts-dejavu-core fonts-liberation fonts-wine fontconfig python3 python3-fonttools clang libclang-rt-dev llvm procps
           cups-daemon cups-client printer-driver-cups-pdf zip unzip passwd util-linux findutils)
 missing=()
 for p in "${packages[@]}"; do

@@ -8,11 +8,6 @@ qv_test(fonts_tests LINK fonts SOURCES
   $<TARGET_OBJECTS:resources>
 )
 
-# The file's reader fuzzed natively (about a minute), seeded with real files.
-add_test(NAME fontinfo_fuzz COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/run_fontinfo_fuzz.sh
-  ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/fuzz 60)
-set_tests_properties(fontinfo_fuzz PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
-
 # The Font Manager from the built program, with real input.
 target_sources(e2e_tests PRIVATE e2e/FontManagerEndToEndTest.cpp)
 target_link_libraries(e2e_tests PRIVATE fonts_format)

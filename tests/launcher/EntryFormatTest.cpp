@@ -3,8 +3,11 @@
 // comes apart.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "launcher/ChosenFile.h"
 #include "launcher/CommandLine.h"
@@ -131,8 +134,14 @@ TEST(EntryValue, LengthsAsTheSystemCountsThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(qv::SystemLength(c.text), c.length);
-    EXPECT_EQ(qv::CutToLimit(c.text, 2).size(), c.cutAtTwo);
+    // In a buffer of its own bytes and no terminator, so that the
+    // sanitizers of the native build see a read past the text's end.
+    const size_t size = std::strlen(c.text);
+    const auto bytes = std::make_unique<char[]>(size);
+    std::memcpy(bytes.get(), c.text, size);
+    const std::string_view text(bytes.get(), size);
+    EXPECT_EQ(qv::SystemLength(text), c.length);
+    EXPECT_EQ(qv::CutToLimit(text, 2).size(), c.cutAtTwo);
   }
 }
 

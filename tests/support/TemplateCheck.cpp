@@ -52,7 +52,9 @@ void ExpectControls(HWND dialog, const std::vector<TemplateControl>& expected) {
     // A list box without LBS_NOINTEGRALHEIGHT drops the part of a line
     // that does not fit.
     const bool wholeLines = _stricmp(want.className, "ListBox") == 0 && !(want.style & LBS_NOINTEGRALHEIGHT);
-    if (!icon) EXPECT_EQ(actual.right - actual.left, corner.right);
+    if (!icon) {
+      EXPECT_EQ(actual.right - actual.left, corner.right);
+    }
     if (wholeLines) {
       const int line = static_cast<int>(SendMessageA(control, LB_GETITEMHEIGHT, 0, 0));
       EXPECT_LE(actual.bottom - actual.top, corner.bottom);
