@@ -52,7 +52,8 @@ inline void FloorDraw(HWND window, int gauge, const FloorState& state) {
 
 inline void FloorTick(HWND window, int gauge, FloorState& state) {
   SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  MEMORYSTATUSEX memory{sizeof memory};
+  MEMORYSTATUSEX memory{};
+  memory.dwLength = sizeof memory;
   ULARGE_INTEGER available{}, total{};
   SYSTEMTIME now{};
   long long values[3] = {0, 0, 0};

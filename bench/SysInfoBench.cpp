@@ -105,7 +105,8 @@ class IdleCopies {
     for (int missing = total - RunningProcesses(); missing > 0; --missing) {
       std::string commandLine =
           "\"" + std::string(path) + "\" " + kIdleArgument + " " + std::to_string(GetCurrentProcessId());
-      STARTUPINFOA startup{sizeof startup};
+      STARTUPINFOA startup{};
+      startup.cb = sizeof startup;
       PROCESS_INFORMATION started{};
       if (!CreateProcessA(path, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                           &started)) {

@@ -29,7 +29,8 @@ void Attach(HINSTANCE module) {
   g_module = module;
   g_faceBrush = CreateSolidBrush(kFace);
   for (const auto& entry : kClasses) {
-    WNDCLASSEXA windowClass{sizeof windowClass};
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_GLOBALCLASS | entry.style;
     windowClass.lpfnWndProc = entry.procedure;
     windowClass.cbWndExtra = entry.extraBytes;

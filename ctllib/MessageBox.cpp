@@ -104,13 +104,15 @@ HWND MakeControl(HWND box, const char* className, const char* text, DWORD style,
 }
 
 RECT WorkAreaNear(HWND window) {
-  MONITORINFO monitor{sizeof monitor};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
   GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
   return monitor.rcWork;
 }
 
 int CaptionWidth(const char* caption) {
-  NONCLIENTMETRICSA metrics{sizeof metrics};
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof metrics;
   SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
   qv::Font font(CreateFontIndirectA(&metrics.lfCaptionFont));
   qv::WindowDC screen(nullptr);

@@ -60,7 +60,10 @@ void RunDeviceMode(const std::string& driver, std::string device, std::string po
   if (path.empty()) return;
   DriverLibrary library(path);
   if (!library.Module()) return;
-  auto deviceMode = reinterpret_cast<DeviceModeProc>(GetProcAddress(library.Module(), "DeviceMode"));
+  // The export's real type is the driver's, not the system's generic one: the
+  // cast goes through void (*)(), which the compiler takes to match any.
+  auto deviceMode = reinterpret_cast<DeviceModeProc>(
+      reinterpret_cast<void (*)()>(GetProcAddress(library.Module(), "DeviceMode")));
   if (deviceMode) deviceMode(GetFocus(), library.Module(), device.data(), port.data());
 }
 

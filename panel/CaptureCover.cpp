@@ -55,7 +55,8 @@ bool CaptureCover::Cover() {
   const int height = area_.bottom - area_.top;
 
   if (!Handle()) {
-    WNDCLASSEXA windowClass{sizeof windowClass};
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &Window::WindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hCursor = LoadCursorA(windowClass.hInstance, kCursorName);

@@ -115,7 +115,8 @@ PanelWindow::PanelWindow(SystemMeasures& system) : system_(system) {
 PanelWindow::~PanelWindow() = default;
 
 bool PanelWindow::Create() {
-  WNDCLASSEXA windowClass{sizeof windowClass};
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_SAVEBITS;
   windowClass.lpfnWndProc = &Window::WindowProc;
   windowClass.hInstance = GetModuleHandleA(nullptr);

@@ -6,7 +6,8 @@ namespace {
 
 BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM param) {
   auto* monitors = reinterpret_cast<std::vector<DisplayMonitor>*>(param);
-  MONITORINFO info{sizeof info};
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
   if (!GetMonitorInfoA(monitor, &info)) return TRUE;
   const DisplayMonitor found{info.rcMonitor, info.rcWork};
   if (info.dwFlags & MONITORINFOF_PRIMARY) {

@@ -29,7 +29,8 @@ class LiveSystemMeasures final : public SystemMeasures {
       : gdiQuota_(ObjectQuota("GDIProcessHandleQuota")), userQuota_(ObjectQuota("USERProcessHandleQuota")) {}
 
   int64_t FreeMemoryBytes() override {
-    MEMORYSTATUSEX status{sizeof status};
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
     if (!GlobalMemoryStatusEx(&status)) return 0;
     return static_cast<int64_t>(status.ullAvailPhys);
   }

@@ -32,7 +32,8 @@ void WindowObject::Destroyed() {
 }
 
 bool RegisterWindowClass(const WNDCLASSEXA& windowClass) {
-  WNDCLASSEXA existing{sizeof existing};
+  WNDCLASSEXA existing{};
+  existing.cbSize = sizeof existing;
   if (GetClassInfoExA(windowClass.hInstance, windowClass.lpszClassName, &existing)) return true;
   return RegisterClassExA(&windowClass) != 0;
 }

@@ -102,7 +102,8 @@ LRESULT CALLBACK TitleProc(HWND title, UINT message, WPARAM wParam, LPARAM lPara
 
 void Register(HINSTANCE module) {
   g_module = module;
-  WNDCLASSEXA windowClass{sizeof windowClass};
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
   windowClass.lpfnWndProc = &TitleProc;
   windowClass.cbWndExtra = sizeof(HFONT);

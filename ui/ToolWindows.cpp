@@ -54,7 +54,8 @@ void DestroyToolWindows() {
 
 bool RegisterToolWindowClass(const char* className, const char* iconName) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA windowClass{sizeof windowClass};
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_HREDRAW | CS_VREDRAW;
   windowClass.lpfnWndProc = &CtlDefDlgProc;
   windowClass.cbWndExtra = DLGWINDOWEXTRA;

@@ -86,16 +86,16 @@ TEST(ControlLibraryTest, EntryPointsAreExportedByOrdinalOnly) {
   ASSERT_NE(library, nullptr);
   const struct {
     int ordinal;
-    FARPROC imported;
+    const void* imported;
     const char* name;
   } entries[] = {
-      {3, reinterpret_cast<FARPROC>(&CtlDialogBoxParam), "CtlDialogBoxParam"},
-      {5, reinterpret_cast<FARPROC>(&CtlCreateDialogParam), "CtlCreateDialogParam"},
-      {6, reinterpret_cast<FARPROC>(&CtlDefDlgProc), "CtlDefDlgProc"},
-      {9, reinterpret_cast<FARPROC>(&CtlMessageBox), "CtlMessageBox"},
+      {3, reinterpret_cast<const void*>(&CtlDialogBoxParam), "CtlDialogBoxParam"},
+      {5, reinterpret_cast<const void*>(&CtlCreateDialogParam), "CtlCreateDialogParam"},
+      {6, reinterpret_cast<const void*>(&CtlDefDlgProc), "CtlDefDlgProc"},
+      {9, reinterpret_cast<const void*>(&CtlMessageBox), "CtlMessageBox"},
   };
   for (const auto& entry : entries) {
-    EXPECT_EQ(GetProcAddress(library, MAKEINTRESOURCEA(entry.ordinal)), entry.imported) << entry.ordinal;
+    EXPECT_EQ(reinterpret_cast<const void*>(GetProcAddress(library, MAKEINTRESOURCEA(entry.ordinal))), entry.imported) << entry.ordinal;
     EXPECT_EQ(GetProcAddress(library, entry.name), nullptr) << entry.name;
   }
   FreeLibrary(library);
@@ -104,11 +104,13 @@ TEST(ControlLibraryTest, EntryPointsAreExportedByOrdinalOnly) {
 TEST(ControlLibraryTest, ClassesAreGlobalAndFoundWhateverTheCase) {
   for (const char* name : {"BorDlg", "bordlg", "BORDLG", "BorBtn", "borbtn", "BorCheck", "BORCHECK",
                            "BorShade", "borshade", "BorStatic", "borstatic"}) {
-    WNDCLASSEXA found{sizeof found};
+    WNDCLASSEXA found{};
+    found.cbSize = sizeof found;
     ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), name, &found)) << name;
     EXPECT_TRUE(found.style & CS_GLOBALCLASS) << name;
   }
-  WNDCLASSEXA dialog{sizeof dialog};
+  WNDCLASSEXA dialog{};
+  dialog.cbSize = sizeof dialog;
   ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA("BWCC.DLL"), "bordlg", &dialog));
   EXPECT_EQ(dialog.lpfnWndProc, reinterpret_cast<WNDPROC>(&CtlDefDlgProc));
   EXPECT_EQ(dialog.cbWndExtra, DLGWINDOWEXTRA);

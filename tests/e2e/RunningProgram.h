@@ -25,7 +25,8 @@ class Program {
   // A path in wide characters reaches folders whose names the ANSI code
   // page cannot hold.
   explicit Program(const std::wstring& path) {
-    STARTUPINFOW startup{sizeof startup};
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
     std::wstring commandLine = L"\"" + path + L"\"";
     started_ = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                               &startup, &process_) != FALSE;

@@ -57,7 +57,8 @@ class ShellDesktop {
     std::string commandLine = "explorer.exe /desktop=" + std::string(kDesktopName) + "," +
                               std::to_string(kDesktopWidth) + "x" + std::to_string(kDesktopHeight) + " \"" +
                               program + "\"";
-    STARTUPINFOA startup{sizeof startup};
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
     started_ = CreateProcessA(shell.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                               &startup, &shell_) != FALSE;
   }

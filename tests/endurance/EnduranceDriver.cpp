@@ -154,7 +154,8 @@ Figures Measure(HANDLE process, const std::string& statusFile) {
   if (!statusFile.empty()) {
     figures.residentKb = ResidentFromStatus(statusFile);
   } else {
-    PROCESS_MEMORY_COUNTERS counters{sizeof counters};
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
     if (GetProcessMemoryInfo(process, &counters, sizeof counters)) {
       figures.residentKb = static_cast<long>(counters.WorkingSetSize / 1024);
     }

@@ -27,6 +27,8 @@ fi
 run_one() {
   local target=$1
   local work=$build/fuzz/$target
+  # An older build kept the FONTINFO.DAT fuzzer itself under this name.
+  [ -d "$work" ] || rm -f "$work"
   mkdir -p "$work/corpus" "$work/findings"
   local rc=0
   # New inputs go to the first folder, the corpus; the seeds are only read.

@@ -75,7 +75,8 @@ TEST_F(BehaviourTest, PlacementInEitherCorner) {
 
 TEST_F(BehaviourTest, ClassAndPopupMenuAsBuilt) {
   MakePanel();
-  WNDCLASSEXA windowClass{sizeof windowClass};
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
   ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "QV-MEMINFO1", &windowClass));
   EXPECT_EQ(windowClass.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW | CS_SAVEBITS));
   EXPECT_EQ(windowClass.hbrBackground, nullptr);
@@ -191,7 +192,8 @@ TEST_F(BehaviourTest, RightPressWhileAButtonIsHeldEndsTheTracking) {
 std::vector<DWORD> ProcessesNamed(const char* name) {
   std::vector<DWORD> found;
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  PROCESSENTRY32 entry{sizeof entry};
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
   for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
     if (_stricmp(entry.szExeFile, name) == 0) found.push_back(entry.th32ProcessID);
   }

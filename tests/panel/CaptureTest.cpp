@@ -59,7 +59,7 @@ class PatternWindow {
       }
     }
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, kPatternSize, -kPatternSize, 1, 32, BI_RGB};
+    info.bmiHeader = {sizeof info.bmiHeader, kPatternSize, -kPatternSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     SetDIBitsToDevice(dc, 0, 0, kPatternSize, kPatternSize, 0, 0, 0, kPatternSize, bits.data(), &info,
                       DIB_RGB_COLORS);
     EndPaint(window, &paint);
@@ -106,7 +106,7 @@ std::vector<std::vector<COLORREF>> ClipboardPicture(SIZE& size) {
     GetObjectA(bitmap, sizeof header, &header);
     size = {header.bmWidth, header.bmHeight};
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, header.bmWidth, -header.bmHeight, 1, 32, BI_RGB};
+    info.bmiHeader = {sizeof info.bmiHeader, header.bmWidth, -header.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     std::vector<DWORD> bits(header.bmWidth * header.bmHeight);
     HDC dc = GetDC(nullptr);
     GetDIBits(dc, bitmap, 0, header.bmHeight, bits.data(), &info, DIB_RGB_COLORS);
@@ -230,7 +230,7 @@ TEST_F(CaptureTest, CrosshairCursorAsLoaded) {
   struct {
     BITMAPINFOHEADER header;
     RGBQUAD colours[2];
-  } mono{{sizeof(BITMAPINFOHEADER), 32, -64, 1, 1, BI_RGB}};
+  } mono{{sizeof(BITMAPINFOHEADER), 32, -64, 1, 1, BI_RGB, 0, 0, 0, 0, 0}, {}};
   DWORD rows[64];
   HDC dc = GetDC(nullptr);
   ASSERT_EQ(GetDIBits(dc, info.hbmMask, 0, 64, rows, reinterpret_cast<BITMAPINFO*>(&mono), DIB_RGB_COLORS), 64);
@@ -402,7 +402,8 @@ TEST_F(CaptureTest, RealMouseDrag) {
   MakePanel();
   PressCaptureButton();
   auto input = [](DWORD flags, POINT screen) {
-    INPUT event{INPUT_MOUSE};
+    INPUT event{};
+    event.type = INPUT_MOUSE;
     const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
     const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
     event.mi.dx = MulDiv(screen.x - GetSystemMetrics(SM_XVIRTUALSCREEN), 65536, width) + 65536 / width / 2;

@@ -40,7 +40,7 @@ bool SaveScreenRect(const RECT& area, const std::string& name) {
   const int height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return false;
   BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   qv::WindowDC screen(nullptr);
   qv::MemoryDC memory(screen);

@@ -42,7 +42,8 @@ std::string OwnPath() {
 
 TEST(LiveSystemTest, ThisProcessItsImageAndItsWindowClass) {
   const std::string own = std::to_string(GetCurrentProcessId()) + "\t";
-  WNDCLASSEXA probeClass{sizeof probeClass};
+  WNDCLASSEXA probeClass{};
+  probeClass.cbSize = sizeof probeClass;
   probeClass.lpfnWndProc = &DefWindowProcA;
   probeClass.hInstance = GetModuleHandleA(nullptr);
   probeClass.lpszClassName = "QVLiveProbe";
@@ -101,7 +102,8 @@ TEST(LiveSystemTest, ThisProcessItsImageAndItsWindowClass) {
 }
 
 TEST(LiveSystemTest, AnEndedProcessLeavesTheTaskListAtTheNextRescan) {
-  STARTUPINFOA startup{sizeof startup};
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
   PROCESS_INFORMATION child{};
   std::string commandLine = "\"" + OwnPath() + "\" --gtest_list_tests";
   ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,

@@ -14,7 +14,8 @@ using qvtest::DibCanvas;
 constexpr COLORREF kGrey = RGB(192, 192, 192);
 
 bool ClassExists() {
-  WNDCLASSEXA found{sizeof found};
+  WNDCLASSEXA found{};
+  found.cbSize = sizeof found;
   return GetClassInfoExA(GetModuleHandleA(nullptr), "qv_title", &found) != 0;
 }
 
@@ -23,7 +24,8 @@ TEST(TitleLibraryTest, ClassLivesAsLongAsTheLibraryIsLoaded) {
   for (int round = 0; round < 2; ++round) {
     HMODULE library = LoadLibraryA("RODA.DLL");
     ASSERT_NE(library, nullptr);
-    WNDCLASSEXA found{sizeof found};
+    WNDCLASSEXA found{};
+    found.cbSize = sizeof found;
     ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "QV_TITLE", &found)) << "round " << round;
     EXPECT_TRUE(found.style & CS_GLOBALCLASS);
     FreeLibrary(library);
