@@ -6,6 +6,7 @@
 
 #include "ctllib/ControlLibrary.h"
 #include "launcher/CommandLine.h"
+#include "platform/WideText.h"
 
 namespace qv {
 
@@ -22,23 +23,8 @@ bool IsFile(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The byte texts are in the process's code page (UTF-8 under the program's
-// manifest); the lookup is asked in UTF-16 so that its answer comes back
+// The lookup is asked in UTF-16 (Wide, Narrow) so that its answer comes back
 // whole, whatever its length in bytes.
-std::wstring Wide(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
-
-std::string Narrow(const std::wstring& wide) {
-  const int length =
-      WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length, nullptr, nullptr);
-  return text;
-}
 
 // A path made whole against the current directory; empty when the system
 // cannot.

@@ -9,22 +9,11 @@
 
 #include "platform/GdiHolders.h"
 #include "platform/ModuleNames.h"
+#include "platform/WideText.h"
 
 namespace qv {
 
 namespace {
-
-// A name from the system's wide records in the program's code page. The
-// records' narrow forms hold at most MAX_PATH bytes, less than a long path
-// of non-Latin letters needs in UTF-8.
-std::string Narrow(const wchar_t* wide) {
-  const int length = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 1) return {};
-  std::string text(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide, -1, text.data(), length, nullptr, nullptr);
-  text.resize(static_cast<size_t>(length - 1));
-  return text;
-}
 
 struct Image {
   std::uint64_t base;

@@ -6,6 +6,7 @@
 
 #include "ctllib/ControlLibrary.h"
 #include "platform/GdiHolders.h"
+#include "platform/WideText.h"
 #include "ui/DialogRunner.h"
 #include "ui/ListBox.h"
 #include "ui/ToolWindows.h"
@@ -20,12 +21,12 @@ namespace {
 class ClipboardMemory {
  public:
   explicit ClipboardMemory(const std::string& text) : memory_(nullptr) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    if (length <= 0) return;
-    memory_ = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(length) * sizeof(wchar_t));
+    const std::wstring wide = Wide(text);
+    const SIZE_T bytes = (wide.size() + 1) * sizeof(wchar_t);
+    memory_ = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory_) return;
     if (void* units = GlobalLock(memory_)) {
-      MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, static_cast<wchar_t*>(units), length);
+      std::memcpy(units, wide.c_str(), bytes);
       GlobalUnlock(memory_);
     }
   }

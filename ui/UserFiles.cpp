@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/WideText.h"
 #include "ui/ProductName.h"
 
 namespace qv {
@@ -38,9 +39,11 @@ FileChoice ChooseFilePlace(const FilePlaces& places) {
 }
 
 std::string UserFilesFolder() {
-  char appData[MAX_PATH];
-  if (SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData) != S_OK) return {};
-  return std::string(appData) + "\\" + kProductName;
+  // Asked in UTF-16: the narrow call's MAX_PATH bytes can be too few for a
+  // user name of non-Latin letters in UTF-8.
+  wchar_t appData[MAX_PATH];
+  if (SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData) != S_OK) return {};
+  return Narrow(appData) + "\\" + kProductName;
 }
 
 std::string LocateUserFile(const std::string& sharedPath, const std::string& sharedName) {
