@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "tests/e2e/RunningProgram.h"
+#include "tests/support/TestSettings.h"
 
 namespace {
 
@@ -20,25 +19,14 @@ using namespace qvtest;
 constexpr int kFontsList = 102, kMemberList = 107, kFind = 111, kRegistered = 112;
 constexpr int kCrazyFont = 19;  // the last word of the Member list
 
-std::optional<std::string> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::string& path, const std::optional<std::string>& bytes) {
-  DeleteFileA(path.c_str());
-  if (bytes) std::ofstream(path, std::ios::binary) << *bytes;
-}
-
 
 class CrowdedFontManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = ReadBytes(path_);
-    WriteBytes(path_, std::nullopt);
+    saved_ = ReadFileBytes(path_);
+    WriteFileBytes(path_, std::nullopt);
   }
-  void TearDown() override { WriteBytes(path_, saved_); }
+  void TearDown() override { WriteFileBytes(path_, saved_); }
 
   const std::string path_ = qvtest::ProgramFile("FONTINFO.DAT");
   std::optional<std::string> saved_;

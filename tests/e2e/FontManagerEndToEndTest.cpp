@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,17 +21,6 @@ using namespace qvtest;
 
 constexpr int kFontsList = 102, kMemberList = 107, kSave = 110, kRegistered = 112;
 
-std::optional<std::string> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::string& path, const std::optional<std::string>& bytes) {
-  DeleteFileA(path.c_str());
-  if (bytes) std::ofstream(path, std::ios::binary) << *bytes;
-}
-
 bool Selected(HWND dialog, int listId, int item) {
   return SendDlgItemMessageA(dialog, listId, LB_GETSEL, static_cast<WPARAM>(item), 0) > 0;
 }
@@ -42,10 +29,10 @@ class FontManagerEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qv::RegisterFontStreamTypes();
-    saved_ = ReadBytes(path_);
-    WriteBytes(path_, std::nullopt);
+    saved_ = ReadFileBytes(path_);
+    WriteFileBytes(path_, std::nullopt);
   }
-  void TearDown() override { WriteBytes(path_, saved_); }
+  void TearDown() override { WriteFileBytes(path_, saved_); }
 
   HWND OpenFromPanel(const RunningPanel& running) {
     ClickPanelButton(running.panel, 3);
@@ -71,7 +58,7 @@ TEST_F(FontManagerEndToEndTest, TagsSavedByClickingAreBackAfterReopening) {
   ClickListLine(GetDlgItem(window, kMemberList), 1);
   ASSERT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(window, kRegistered) == BST_CHECKED; }));
   ClickControl(window, kSave);
-  ASSERT_TRUE(WaitUntil([&] { return ReadBytes(path_).has_value(); }));
+  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(path_).has_value(); }));
 
   // Nothing is left unsaved: closing asks nothing.
   PostMessageA(window, WM_CLOSE, 0, 0);
@@ -100,7 +87,7 @@ TEST_F(FontManagerEndToEndTest, TagsSavedByClickingAreBackAfterReopening) {
   EXPECT_EQ(running.program->WaitForExit(1000), STILL_ACTIVE);
 
   // Close again, and No: the program ends and the file keeps the saved tags.
-  const std::optional<std::string> savedFile = ReadBytes(path_);
+  const std::optional<std::string> savedFile = ReadFileBytes(path_);
   PostMessageA(running.panel, WM_COMMAND, 100, 0);
   question = nullptr;
   ASSERT_TRUE(WaitUntil([&] {
@@ -111,7 +98,7 @@ TEST_F(FontManagerEndToEndTest, TagsSavedByClickingAreBackAfterReopening) {
   }));
   PostMessageA(question, WM_COMMAND, IDNO, 0);
   EXPECT_EQ(running.program->WaitForExit(), 0u);
-  EXPECT_EQ(ReadBytes(path_), savedFile);
+  EXPECT_EQ(ReadFileBytes(path_), savedFile);
 
   // The saved file holds the tag on the first record.
   const std::string bytes = savedFile.value_or("");

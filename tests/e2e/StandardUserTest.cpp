@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "platform/ProgramDirectory.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/TestSettings.h"
 
 namespace {
 
@@ -25,12 +24,6 @@ using namespace qvtest;
 
 constexpr int kProgramList = 101, kNew = 103;
 constexpr int kFontsList = 102, kMemberList = 107, kSave = 110;
-
-std::optional<std::string> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string UserFolder() {
   char appData[MAX_PATH] = "";
@@ -95,9 +88,9 @@ class StandardUserTest : public ::testing::Test {
 
 TEST_F(StandardUserTest, EntryAndTagsAreKeptInTheUsersFolder) {
   qv::RegisterFontStreamTypes();
-  const std::optional<std::string> shared = ReadBytes(WindowsFolderFile("QV_PANEL.INI"));
+  const std::optional<std::string> shared = ReadFileBytes(WindowsFolderFile("QV_PANEL.INI"));
   ASSERT_TRUE(shared.has_value()) << "the script puts a settings file in the Windows directory";
-  ASSERT_FALSE(ReadBytes(userSettings_).has_value()) << "the script starts without the user's files";
+  ASSERT_FALSE(ReadFileBytes(userSettings_).has_value()) << "the script starts without the user's files";
 
   // First start: one entry added, one family tagged and saved.
   RunningPanel running = StartPanel(program_);
@@ -125,7 +118,7 @@ TEST_F(StandardUserTest, EntryAndTagsAreKeptInTheUsersFolder) {
   ClickListLine(GetDlgItem(fonts, kMemberList), 1);
   ASSERT_TRUE(WaitUntil([&] { return Selected(fonts, kMemberList, 1); }));
   ClickControl(fonts, kSave);
-  ASSERT_TRUE(WaitUntil([&] { return ReadBytes(userFonts_).has_value(); }));
+  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(userFonts_).has_value(); }));
   // A failed save would show its box under "ERROR!".
   EXPECT_TRUE(TopLevelWindows(running.program->Id(), "", "ERROR!").empty());
   EXPECT_EQ(Close(running), 0u);
@@ -145,12 +138,12 @@ TEST_F(StandardUserTest, EntryAndTagsAreKeptInTheUsersFolder) {
   EXPECT_EQ(Close(running), 0u);
 
   // Where they are: the user's folder; the shared settings file unchanged.
-  const std::string settings = ReadBytes(userSettings_).value_or("");
+  const std::string settings = ReadFileBytes(userSettings_).value_or("");
   EXPECT_NE(settings.find("App01=Admin tool,ADMIN.EXE"), std::string::npos) << settings;
   EXPECT_NE(settings.find("App02=Standard,NOTEPAD.EXE,,0"), std::string::npos) << settings;
-  EXPECT_EQ(ReadBytes(WindowsFolderFile("QV_PANEL.INI")), shared);
-  EXPECT_FALSE(ReadBytes(qv::ProgramDirectoryFile("FONTINFO.DAT")).has_value());
-  const std::string bytes = ReadBytes(userFonts_).value_or("");
+  EXPECT_EQ(ReadFileBytes(WindowsFolderFile("QV_PANEL.INI")), shared);
+  EXPECT_FALSE(ReadFileBytes(qv::ProgramDirectoryFile("FONTINFO.DAT")).has_value());
+  const std::string bytes = ReadFileBytes(userFonts_).value_or("");
   qv::MemoryFile file(std::vector<uint8_t>(bytes.begin(), bytes.end()));
   qv::ObjectStream stream(&file, qv::ObjectStream::Direction::Read);
   const qv::FontInfoContent content = qv::ReadFontInfo(stream);

@@ -7,6 +7,22 @@
 
 namespace qvtest {
 
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFileBytes(const std::string& path, const std::optional<std::string>& bytes) {
+  if (!bytes) {
+    DeleteFileA(path.c_str());
+  } else {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << *bytes;
+  }
+}
+
 std::string SettingsPath() {
   char directory[MAX_PATH];
   GetWindowsDirectoryA(directory, sizeof directory);
@@ -15,21 +31,12 @@ std::string SettingsPath() {
 
 std::optional<std::string> ReadSettingsFile() {
   WritePrivateProfileStringA(nullptr, nullptr, nullptr, "QV_PANEL.INI");  // flush the cache
-  std::ifstream in(SettingsPath(), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return ReadFileBytes(SettingsPath());
 }
 
 void WriteSettingsFile(const std::optional<std::string>& bytes) {
   WritePrivateProfileStringA(nullptr, nullptr, nullptr, "QV_PANEL.INI");
-  if (!bytes) {
-    DeleteFileA(SettingsPath().c_str());
-  } else {
-    std::ofstream out(SettingsPath(), std::ios::binary | std::ios::trunc);
-    out << *bytes;
-  }
+  WriteFileBytes(SettingsPath(), bytes);
   WritePrivateProfileStringA(nullptr, nullptr, nullptr, "QV_PANEL.INI");
 }
 

@@ -7,6 +7,11 @@
 
 namespace qvtest {
 
+// A file's bytes, or nothing when there is no file.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+// Replaces a file's bytes; nothing removes it.
+void WriteFileBytes(const std::string& path, const std::optional<std::string>& bytes);
+
 // Full path of QV_PANEL.INI in the Windows directory.
 std::string SettingsPath();
 // The file's bytes, or nothing when there is no file.
