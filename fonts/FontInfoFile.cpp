@@ -5,6 +5,7 @@
 
 #include "ctllib/ControlLibrary.h"
 #include "fonts/FontInfoFormat.h"
+#include "platform/GdiHolders.h"
 #include "platform/LegacyText.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/Utf8Text.h"
@@ -14,27 +15,6 @@ namespace qv {
 
 namespace {
 
-// A file of the system, closed with the object.
-class SystemFile {
- public:
-  explicit SystemFile(HANDLE handle) : handle_(handle) {}
-  ~SystemFile() { Close(); }
-  SystemFile(const SystemFile&) = delete;
-  SystemFile& operator=(const SystemFile&) = delete;
-
-  HANDLE Handle() const { return handle_; }
-  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-  bool Close() {
-    if (!IsOpen()) return true;
-    const bool closed = CloseHandle(handle_) != FALSE;
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed;
-  }
-
- private:
-  HANDLE handle_;
-};
-
 // The longest file that can hold a collection: whatever lies behind it is
 // never read.
 constexpr DWORD kMostFileBytes = 9 + 57 * static_cast<DWORD>(FontCollection::kMaxRecords);
@@ -43,14 +23,14 @@ constexpr DWORD kMostFileBytes = 9 + 57 * static_cast<DWORD>(FontCollection::kMa
 // the system as it takes: the stream then reads them from memory. A call
 // per buffer of the stream was most of a large file's load. False when a
 // read failed.
-bool ReadWhole(const SystemFile& file, std::vector<uint8_t>& bytes) {
+bool ReadWhole(const KernelHandle& file, std::vector<uint8_t>& bytes) {
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.Handle(), &size)) return false;
+  if (!GetFileSizeEx(file.Get(), &size)) return false;
   bytes.resize(static_cast<size_t>(std::min<LONGLONG>(size.QuadPart, kMostFileBytes)));
   size_t done = 0;
   while (done < bytes.size()) {
     DWORD got = 0;
-    if (!ReadFile(file.Handle(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got, nullptr)) {
+    if (!ReadFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got, nullptr)) {
       return false;
     }
     if (got == 0) break;  // the file shrank under us: the stream finds it short
@@ -62,17 +42,17 @@ bool ReadWhole(const SystemFile& file, std::vector<uint8_t>& bytes) {
 
 // The bytes in one call of the system (more only when the system takes
 // fewer); answers the stream's status.
-int WriteWhole(const SystemFile& file, const std::vector<uint8_t>& bytes) {
+int WriteWhole(const KernelHandle& file, const std::vector<uint8_t>& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     DWORD taken = 0;
-    if (!WriteFile(file.Handle(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &taken, nullptr)) {
+    if (!WriteFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &taken, nullptr)) {
       return kStreamAccessError;
     }
     if (taken == 0) return kStreamWriteError;
     done += taken;
   }
-  return FlushFileBuffers(file.Handle()) ? kStreamOk : kStreamAccessError;
+  return FlushFileBuffers(file.Get()) ? kStreamOk : kStreamAccessError;
 }
 
 // Writes the collection to a new file beside path, named after it; its name
@@ -88,9 +68,9 @@ int WriteTemporary(const std::string& path, const FontCollection& collection, st
   int status = stream.Close();
   if (status != kStreamOk) return status;
   temporary = path + "." + std::to_string(GetCurrentProcessId()) + ".new";
-  SystemFile file(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+  KernelHandle file(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                               nullptr));
-  if (!file.IsOpen()) {
+  if (!file) {
     temporary.clear();
     return kStreamOpenError;
   }
@@ -131,9 +111,9 @@ void ShowStreamError(HWND owner, int status) {
 }
 
 std::unique_ptr<FontCollection> LoadFontInfo(const std::string& path, HWND owner) {
-  SystemFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  KernelHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.IsOpen()) {
+  if (!file) {
     // No file yet: every family comes new, and closing offers to save.
     FontInfoChanged = true;
     return std::make_unique<FontCollection>();

@@ -6,6 +6,7 @@
 
 #include "ctllib/ControlLibrary.h"
 #include "launcher/CommandLine.h"
+#include "platform/Paths.h"
 #include "platform/WideText.h"
 
 namespace qv {
@@ -26,34 +27,6 @@ bool IsFile(const std::string& path) {
 // The lookup is asked in UTF-16 (Wide, Narrow) so that its answer comes back
 // whole, whatever its length in bytes.
 
-// A path made whole against the current directory; empty when the system
-// cannot.
-std::string FullPath(const std::string& path) {
-  std::string whole(MAX_PATH, '\0');
-  for (;;) {
-    const DWORD length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(whole.size()), whole.data(), nullptr);
-    if (length == 0) return {};
-    if (length < whole.size()) {
-      whole.resize(length);
-      return whole;
-    }
-    whole.resize(length);  // the size it needs, its terminator included
-  }
-}
-
-std::string CurrentDirectory() {
-  std::string current(MAX_PATH, '\0');
-  for (;;) {
-    const DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(current.size()), current.data());
-    if (length == 0) return {};
-    if (length < current.size()) {
-      current.resize(length);
-      return current;
-    }
-    current.resize(length);
-  }
-}
-
 }  // namespace
 
 PreparedCommand PrepareCommandLine(const std::string& command) {
@@ -67,7 +40,7 @@ PreparedCommand PrepareCommandLine(const std::string& command) {
   // current, is given to the lookup: without a folder the system looks
   // beside this program before the working directory.
   const std::string document =
-      FullPath(parts.directory.empty() ? parts.fileName : parts.directory + "\\" + parts.fileName);
+      FullPathOf(parts.directory.empty() ? parts.fileName : parts.directory + "\\" + parts.fileName);
   const size_t backslash = document.rfind('\\');
   if (backslash == std::string::npos) {
     prepared.failure = LoadErrorText(ERROR_PATH_NOT_FOUND);
@@ -98,7 +71,7 @@ bool MakeWorkingDirCurrent(const std::string& directory) {
   // Each drive keeps its own current directory, as it did under DOS: the one
   // being left is remembered where the path functions look for it, so that
   // a later change to that drive alone ("C:") goes back there.
-  const std::string current = CurrentDirectory();
+  const std::string current = CurrentDirectoryPath();
   if (current.size() > 2 && current[1] == ':') {
     char drive = current[0];
     if (drive >= 'a' && drive <= 'z') drive = static_cast<char>(drive - 'a' + 'A');

@@ -13,13 +13,19 @@ namespace qv {
 class KernelHandle {
  public:
   explicit KernelHandle(HANDLE handle) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
-  ~KernelHandle() {
-    if (handle_) CloseHandle(handle_);
-  }
+  ~KernelHandle() { Close(); }
   KernelHandle(const KernelHandle&) = delete;
   KernelHandle& operator=(const KernelHandle&) = delete;
   HANDLE Get() const { return handle_; }
   explicit operator bool() const { return handle_ != nullptr; }
+  // Closes it now; false when the system refused, which for a file written
+  // through a cache can be the first word of a failed write.
+  bool Close() {
+    if (!handle_) return true;
+    const bool closed = CloseHandle(handle_) != FALSE;
+    handle_ = nullptr;
+    return closed;
+  }
 
  private:
   HANDLE handle_;

@@ -4,6 +4,7 @@
 
 #include "platform/GdiHolders.h"
 #include "platform/Utf8Text.h"
+#include "platform/WideText.h"
 
 namespace qv {
 
@@ -28,11 +29,8 @@ std::string ConvertedVia(UINT codePage, std::string_view text) {
   if (wideLength <= 0) return {};
   std::wstring wide(static_cast<size_t>(wideLength), L'\0');
   MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), wideLength);
-  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  if (length <= 0) return {};
-  std::string result(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, result.data(), length, nullptr, nullptr);
-  return result;
+  // A legacy code page is named only while the process speaks UTF-8.
+  return Narrow(wide);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/Paths.h"
+
 namespace qv {
 
 unsigned FreePercent(unsigned long used, unsigned long quota) {
@@ -54,18 +56,7 @@ class LiveSystemMeasures final : public SystemMeasures {
     return {now.wHour, now.wMinute, now.wDay, now.wMonth, now.wYear};
   }
 
-  std::string CurrentDirectory() override {
-    // A result too long for the buffer is the size it needs instead.
-    std::string directory(MAX_PATH, '\0');
-    DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(directory.size()), directory.data());
-    if (length >= directory.size()) {
-      directory.resize(length);
-      length = GetCurrentDirectoryA(static_cast<DWORD>(directory.size()), directory.data());
-      if (length >= directory.size()) return {};
-    }
-    directory.resize(length);
-    return directory;
-  }
+  std::string CurrentDirectory() override { return CurrentDirectoryPath(); }
 
  private:
   unsigned long gdiQuota_;
