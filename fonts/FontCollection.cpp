@@ -25,12 +25,16 @@ FontCollection::SearchResult FontCollection::Search(std::string_view faceName) c
   return {false, low};
 }
 
-FontRecord* FontCollection::Store(FontRecord&& record) {
+FontRecord* FontCollection::NewSlot() {
   if (blocks_.empty() || usedInLastBlock_ == kBlockRecords) {
     blocks_.push_back(std::make_unique<FontRecord[]>(kBlockRecords));
     usedInLastBlock_ = 0;
   }
-  FontRecord* slot = &blocks_.back()[usedInLastBlock_++];
+  return &blocks_.back()[usedInLastBlock_++];
+}
+
+FontRecord* FontCollection::Store(FontRecord&& record) {
+  FontRecord* slot = NewSlot();
   *slot = std::move(record);
   return slot;
 }
@@ -83,22 +87,19 @@ int FontCollection::MergeInOrder(std::vector<FontRecord>&& records) {
 
 FontRecord* FontCollection::AppendNew() {
   if (Count() >= limit_) return nullptr;
-  if (blocks_.empty() || usedInLastBlock_ == kBlockRecords) {
-    blocks_.push_back(std::make_unique<FontRecord[]>(kBlockRecords));
-    usedInLastBlock_ = 0;
-  }
-  FontRecord* slot = &blocks_.back()[usedInLastBlock_++];
+  FontRecord* slot = NewSlot();
   records_.push_back(slot);
   return slot;
 }
 
+void FontCollection::RenameAt(int index, std::string_view name) {
+  At(index).logFont.SetFaceName(name);
+  unordered_ = true;
+}
+
 bool FontCollection::SortAndDropTwins() {
-  // A file this program wrote is in order already: one look at each pair.
-  bool ordered = true;
-  for (size_t i = 1; i < records_.size() && ordered; ++i) {
-    ordered = FaceNameCompare(records_[i - 1]->FaceName(), records_[i]->FaceName()) < 0;
-  }
-  if (ordered) return false;
+  if (!unordered_) return false;
+  unordered_ = false;
   // Stable, so that of equal names the one earlier in the file stays first.
   std::stable_sort(records_.begin(), records_.end(),
                    [](const FontRecord* a, const FontRecord* b) {

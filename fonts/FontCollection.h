@@ -59,11 +59,21 @@ class FontCollection : public Streamable {
   int MergeInOrder(std::vector<FontRecord>&& records);
 
   // A new record at the end, without ordering, as a file is read, for the
-  // caller to fill in place; the caller restores the order with
-  // SortAndDropTwins. Null when the capacity is reached.
+  // caller to fill in place. Null when the capacity is reached.
   FontRecord* AppendNew();
-  // Sorts by face name, keeps the first of records whose names compare
-  // equal; true when anything moved or went.
+  // What the reader of a file found as the names went by: a record out of
+  // order or a twin (SortAndDropTwins then has work to do), a name that is
+  // not UTF-8 (an older program wrote it in the legacy code page). A large
+  // file is not walked again to find it was in order.
+  void MarkUnordered() { unordered_ = true; }
+  void MarkLegacyNames() { legacyNames_ = true; }
+  bool HasLegacyNames() const { return legacyNames_; }
+  // Gives a record another face name; SortAndDropTwins then restores the
+  // order.
+  void RenameAt(int index, std::string_view name);
+  // Sorts by face name and keeps the first of records whose names compare
+  // equal, when records were marked out of order or renamed; answers
+  // whether there was anything to do.
   bool SortAndDropTwins();
 
   uint16_t TypeId() const override { return kTypeId; }
@@ -73,12 +83,15 @@ class FontCollection : public Streamable {
 
  private:
   static constexpr size_t kBlockRecords = 256;
+  FontRecord* NewSlot();
   FontRecord* Store(FontRecord&& record);
 
   std::vector<FontRecord*> records_;  // in order
   std::vector<std::unique_ptr<FontRecord[]>> blocks_;
   size_t usedInLastBlock_ = 0;
   int16_t limit_;
+  bool unordered_ = false;  // marked out of order, or renamed
+  bool legacyNames_ = false;
 };
 
 }  // namespace qv

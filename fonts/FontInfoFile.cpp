@@ -1,6 +1,6 @@
 #include "fonts/FontInfoFile.h"
 
-#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "ctllib/ControlLibrary.h"
@@ -15,30 +15,33 @@ namespace qv {
 
 namespace {
 
-// The longest file that can hold a collection: whatever lies behind it is
-// never read.
-constexpr DWORD kMostFileBytes = 9 + 57 * static_cast<DWORD>(FontCollection::kMaxRecords);
+// The file on the disk under a reading stream, read a large piece at a
+// time into one buffer where the stream reads it in place. A call of the
+// system per 1024 bytes of the stream was most of a large file's load; the
+// whole file read into fresh memory first cost as much again in faulting
+// that memory in.
+class DiskReader : public ByteFile {
+ public:
+  explicit DiskReader(HANDLE file) : file_(file), piece_(kPieceBytes) {}
 
-// The file's bytes, up to the most a collection needs, in as few calls of
-// the system as it takes: the stream then reads them from memory. A call
-// per buffer of the stream was most of a large file's load. False when a
-// read failed.
-bool ReadWhole(const KernelHandle& file, std::vector<uint8_t>& bytes) {
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.Get(), &size)) return false;
-  bytes.resize(static_cast<size_t>(std::min<LONGLONG>(size.QuadPart, kMostFileBytes)));
-  size_t done = 0;
-  while (done < bytes.size()) {
+  long Read(void* data, long size) override {
     DWORD got = 0;
-    if (!ReadFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got, nullptr)) {
-      return false;
-    }
-    if (got == 0) break;  // the file shrank under us: the stream finds it short
-    done += got;
+    if (!ReadFile(file_, data, static_cast<DWORD>(size), &got, nullptr)) return -1;
+    return static_cast<long>(got);
   }
-  bytes.resize(done);
-  return true;
-}
+  long Write(const void*, long) override { return -1; }
+  bool Flush() override { return false; }
+  std::span<const uint8_t> ReadPiece() override {
+    DWORD got = 0;
+    if (!ReadFile(file_, piece_.data(), kPieceBytes, &got, nullptr)) return {};
+    return {piece_.data(), got};
+  }
+
+ private:
+  static constexpr DWORD kPieceBytes = 64 * 1024;
+  HANDLE file_;
+  std::vector<uint8_t> piece_;
+};
 
 // The bytes in one call of the system (more only when the system takes
 // fewer); answers the stream's status.
@@ -83,13 +86,14 @@ int WriteTemporary(const std::string& path, const FontCollection& collection, st
 // from it, so that the families keep their tags when the system now names
 // them in UTF-8. Answers whether any name changed.
 bool ReadLegacyFaceNames(FontCollection& collection) {
+  if (!collection.HasLegacyNames()) return false;
   bool changed = false;
   for (int i = 0; i < collection.Count(); ++i) {
-    FontRecord& record = collection.At(i);
-    if (IsValidUtf8(record.FaceName())) continue;
-    const std::string name = LegacyToUtf8(record.FaceName());
+    const std::string_view old = collection.At(i).FaceName();
+    if (IsValidUtf8(old)) continue;
+    const std::string name = LegacyToUtf8(old);
     if (name.empty()) continue;
-    record.logFont.SetFaceName(name);
+    collection.RenameAt(i, name);
     changed = true;
   }
   // The new bytes may sort elsewhere, or meet a name already there.
@@ -118,17 +122,13 @@ std::unique_ptr<FontCollection> LoadFontInfo(const std::string& path, HWND owner
     FontInfoChanged = true;
     return std::make_unique<FontCollection>();
   }
-  std::vector<uint8_t> bytes;
-  const bool read = ReadWhole(file, bytes);
-  file.Close();
   FontInfoContent content;
-  if (read) {
-    MemoryFile memory(std::move(bytes));
-    ObjectStream stream(&memory, ObjectStream::Direction::Read);
+  {
+    DiskReader disk(file.Get());
+    ObjectStream stream(&disk, ObjectStream::Direction::Read);
     content = ReadFontInfo(stream);
-  } else {
-    content.status = kStreamAccessError;
   }
+  file.Close();
   if (content.collection) {
     if (content.reordered) FontInfoChanged = true;
     if (ReadLegacyFaceNames(*content.collection)) FontInfoChanged = true;

@@ -1,18 +1,20 @@
 #include "fonts/FontInfoFormat.h"
 
+#include <cstddef>
 #include <cstring>
+
+#include "platform/Utf8Text.h"
 
 namespace qv {
 
 namespace {
 
 constexpr size_t kRecordFieldBytes = LogFont16::kBytes + 1 + 4;
+// The logical font's bytes lie as in memory.
+constexpr size_t kFaceNameOffset = offsetof(LogFont16, faceName);
 
-// The record's three fields taken in one read, straight into the record:
-// this is where a large file spends its time.
-void ReadRecordFields(ObjectStream& stream, FontRecord& record) {
-  uint8_t bytes[kRecordFieldBytes];
-  stream.ReadBytes(bytes, sizeof bytes);
+// The record's three fields from their bytes.
+void SetRecordFields(const uint8_t* bytes, FontRecord& record) {
   record.logFont = LogFont16::FromBytes(*reinterpret_cast<const uint8_t(*)[LogFont16::kBytes]>(bytes));
   const uint8_t* tail = bytes + LogFont16::kBytes;
   // Only 0 and 1 are ever written, and only the 20 words have bits; a
@@ -25,7 +27,8 @@ void ReadRecordFields(ObjectStream& stream, FontRecord& record) {
 
 std::unique_ptr<Streamable> ReadRecord(ObjectStream& stream) {
   auto record = std::make_unique<FontRecord>();
-  ReadRecordFields(stream, *record);
+  uint8_t spare[kRecordFieldBytes];
+  SetRecordFields(stream.ReadInPlace(spare, sizeof spare), *record);
   return record;
 }
 
@@ -41,6 +44,12 @@ std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
     return nullptr;
   }
   auto collection = std::make_unique<FontCollection>(limit);
+  // Each name is compared with the one before and checked for UTF-8 from
+  // the file's bytes as it goes by: a large file is read in one pass. The
+  // two names take turns in their places rather than being copied.
+  FaceNameWords names[2];
+  bool ordered = true;
+  bool allUtf8 = true;
   const bool recordsRegistered = IsStreamTypeRegistered(FontRecord::kTypeId);
   for (int i = 0; i < count; ++i) {
     // The type id is looked at before anything is built, so that a
@@ -56,10 +65,19 @@ std::unique_ptr<Streamable> ReadCollection(ObjectStream& stream) {
       stream.SetStatus(kStreamBadContent);
       return nullptr;
     }
-    // The capacity is at least the count, so there is always room.
-    ReadRecordFields(stream, *collection->AppendNew());
+    uint8_t spare[kRecordFieldBytes];
+    const uint8_t* fields = stream.ReadInPlace(spare, sizeof spare);
     if (stream.Status() != kStreamOk) return nullptr;
+    // The capacity is at least the count, so there is always room.
+    FontRecord& record = *collection->AppendNew();
+    SetRecordFields(fields, record);
+    FaceNameWords& name = names[i % 2];
+    name.Load(fields + kFaceNameOffset);
+    if (i > 0 && Compare(names[(i + 1) % 2], name) >= 0) ordered = false;
+    if (!name.IsAscii() && !IsValidUtf8(record.FaceName())) allUtf8 = false;
   }
+  if (!ordered) collection->MarkUnordered();
+  if (!allUtf8) collection->MarkLegacyNames();
   // The duplicates flag: never allowed, whatever the byte says, so a file
   // that ends just before it has lost nothing and its records load.
   if (!stream.AtEnd()) stream.ReadByte();

@@ -1,6 +1,7 @@
 #include "fonts/FontRecord.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/Utf8Text.h"
@@ -14,9 +15,81 @@ const std::array<const char*, kAttributeCount> AttributeNames = {
     "Good kerning",  "Good Hints",       "Lower case also", "\"Special\" font", "\"Crazy\" font",
 };
 
+namespace {
+
+// Names are looked at eight bytes at a time: a large file's load and its
+// order check are mostly finding where names end and comparing them, and
+// the byte-by-byte library calls were most of that.
+uint64_t Word(const char* at) {
+  uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+constexpr uint64_t kLowBits = 0x0101010101010101;
+constexpr uint64_t kHighBits = 0x8080808080808080;
+
+// The high bit of every NUL byte of a word, and maybe of bytes after the
+// first NUL: a borrow only runs towards later bytes, so no byte before it
+// is marked (the first byte being the lowest, as on every machine the
+// program is built for).
+uint64_t NulMarks(uint64_t word) { return (word - kLowBits) & ~word & kHighBits; }
+
+// The first byte of a word that has any bit set; the word must not be 0.
+size_t FirstByteWithBits(uint64_t word) { return static_cast<size_t>(std::countr_zero(word)) / 8; }
+
+unsigned char ByteOf(uint64_t word, size_t index) { return static_cast<unsigned char>(word >> (8 * index)); }
+
+unsigned FoldCase(unsigned c) { return c >= 'a' && c <= 'z' ? c - 0x20 : c; }
+
+}  // namespace
+
+std::string_view FaceNameWords::Name() const {
+  LogFont16 font;
+  std::memcpy(font.faceName.data(), words_, sizeof words_);
+  return {reinterpret_cast<const char*>(words_), font.FaceName().size()};
+}
+
+int Compare(const FaceNameWords& a, const FaceNameWords& b) {
+  for (size_t i = 0; i < 4; ++i) {
+    const uint64_t x = a.words_[i];
+    const uint64_t nul = NulMarks(x);
+    const uint64_t differs = x ^ b.words_[i];
+    if (!differs) {
+      if (nul) return 0;  // both names end in this word, equal
+      continue;
+    }
+    const size_t at = FirstByteWithBits(differs);
+    // Equal up to a's NUL: b has it too, and the names are equal.
+    if (nul && FirstByteWithBits(nul) < at) return 0;
+    // The first byte that differs; a NUL there is the shorter name's end,
+    // which sorts first.
+    const unsigned fa = FoldCase(ByteOf(x, at)), fb = FoldCase(ByteOf(b.words_[i], at));
+    if (fa != fb) return static_cast<int>(fa) - static_cast<int>(fb);
+    // Letters that differ in case alone: the rest byte by byte.
+    return FaceNameCompare(a.Name(), b.Name());
+  }
+  return 0;  // 32 bytes alike, no NUL
+}
+
+bool FaceNameWords::IsAscii() const {
+  for (uint64_t word : words_) {
+    const uint64_t nul = NulMarks(word);
+    // The bytes before the first NUL, or all eight.
+    const uint64_t before = nul ? (nul & (~nul + 1)) - 1 : ~uint64_t{0};
+    if (word & before & kHighBits) return false;
+    if (nul) return true;
+  }
+  return true;
+}
+
 std::string_view LogFont16::FaceName() const {
-  const char* end = static_cast<const char*>(std::memchr(faceName.data(), 0, faceName.size()));
-  return {faceName.data(), end ? static_cast<size_t>(end - faceName.data()) : faceName.size()};
+  static_assert(kFaceSize % 8 == 0);
+  for (size_t i = 0; i < faceName.size(); i += 8) {
+    const uint64_t nul = NulMarks(Word(faceName.data() + i));
+    if (nul) return {faceName.data(), i + FirstByteWithBits(nul)};
+  }
+  return {faceName.data(), faceName.size()};
 }
 
 void LogFont16::SetFaceName(std::string_view name) {
@@ -34,69 +107,35 @@ void LogFont16::KeepWholeCharacters() {
             0);
 }
 
-namespace {
-
-void PutWord(uint8_t* at, int16_t value) {
-  const auto bits = static_cast<uint16_t>(value);
-  at[0] = static_cast<uint8_t>(bits & 0xFF);
-  at[1] = static_cast<uint8_t>(bits >> 8);
-}
-
-int16_t GetWord(const uint8_t* at) { return static_cast<int16_t>(at[0] | (at[1] << 8)); }
-
-}  // namespace
-
-void LogFont16::ToBytes(uint8_t (&bytes)[kBytes]) const {
-  PutWord(bytes + 0, height);
-  PutWord(bytes + 2, width);
-  PutWord(bytes + 4, escapement);
-  PutWord(bytes + 6, orientation);
-  PutWord(bytes + 8, weight);
-  bytes[10] = italic;
-  bytes[11] = underline;
-  bytes[12] = strikeOut;
-  bytes[13] = charSet;
-  bytes[14] = outPrecision;
-  bytes[15] = clipPrecision;
-  bytes[16] = quality;
-  bytes[17] = pitchAndFamily;
-  std::memcpy(bytes + 18, faceName.data(), kFaceSize);
-}
-
-LogFont16 LogFont16::FromBytes(const uint8_t (&bytes)[kBytes]) {
-  LogFont16 font;
-  font.height = GetWord(bytes + 0);
-  font.width = GetWord(bytes + 2);
-  font.escapement = GetWord(bytes + 4);
-  font.orientation = GetWord(bytes + 6);
-  font.weight = GetWord(bytes + 8);
-  font.italic = bytes[10];
-  font.underline = bytes[11];
-  font.strikeOut = bytes[12];
-  font.charSet = bytes[13];
-  font.outPrecision = bytes[14];
-  font.clipPrecision = bytes[15];
-  font.quality = bytes[16];
-  font.pitchAndFamily = bytes[17];
-  std::memcpy(font.faceName.data(), bytes + 18, kFaceSize);
-  return font;
-}
-
 int FaceNameCompare(std::string_view a, std::string_view b) {
-  const auto fold = [](unsigned c) { return c >= 'a' && c <= 'z' ? c - 0x20 : c; };
   const size_t common = std::min(a.size(), b.size());
-  for (size_t i = 0; i < common; ++i) {
+  // Straight to the first byte that differs, a word at a time (the last
+  // word overlapping the one before, so that nothing past the shorter name
+  // is read); from there letter case is looked at byte by byte.
+  size_t i = 0;
+  for (size_t at = 0; common >= 8; at = std::min(at + 8, common - 8)) {
+    const uint64_t differs = Word(a.data() + at) ^ Word(b.data() + at);
+    if (differs) {
+      i = at + FirstByteWithBits(differs);
+      break;
+    }
+    if (at == common - 8) {
+      i = common;
+      break;
+    }
+  }
+  for (; i < common; ++i) {
     const auto ca = static_cast<unsigned char>(a[i]);
     const auto cb = static_cast<unsigned char>(b[i]);
     if (ca == cb) continue;
-    const unsigned fa = fold(ca), fb = fold(cb);
+    const unsigned fa = FoldCase(ca), fb = FoldCase(cb);
     if (fa != fb) return static_cast<int>(fa) - static_cast<int>(fb);
   }
   // The shorter name's NUL against the longer name's next byte, which is
   // not NUL and not folded to it.
   if (a.size() == b.size()) return 0;
-  if (a.size() < b.size()) return -static_cast<int>(fold(static_cast<unsigned char>(b[common])));
-  return static_cast<int>(fold(static_cast<unsigned char>(a[common])));
+  if (a.size() < b.size()) return -static_cast<int>(FoldCase(static_cast<unsigned char>(b[common])));
+  return static_cast<int>(FoldCase(static_cast<unsigned char>(a[common])));
 }
 
 }  // namespace qv

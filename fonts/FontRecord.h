@@ -5,8 +5,12 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "fonts/ObjectStream.h"
 
@@ -50,19 +54,35 @@ struct LogFont16 {
   static LogFont16 FromBytes(const uint8_t (&bytes)[kBytes]);
 };
 
+// The logical font lies in memory as the file holds it: 16-bit words with
+// their low byte first, then the bytes, with no padding. Its 50 bytes go
+// across in one copy, which a large file does for every record.
+static_assert(std::endian::native == std::endian::little);
+static_assert(std::is_standard_layout_v<LogFont16> && std::is_trivially_copyable_v<LogFont16>);
+static_assert(sizeof(LogFont16) == LogFont16::kBytes && offsetof(LogFont16, weight) == 8 &&
+              offsetof(LogFont16, pitchAndFamily) == 17 && offsetof(LogFont16, faceName) == 18);
+
+inline void LogFont16::ToBytes(uint8_t (&bytes)[kBytes]) const { std::memcpy(bytes, this, kBytes); }
+
+inline LogFont16 LogFont16::FromBytes(const uint8_t (&bytes)[kBytes]) {
+  LogFont16 font;
+  std::memcpy(&font, bytes, kBytes);
+  return font;
+}
+
 // Bit i stands for attribute word i of AttributeNames.
 using AttributeSet = uint32_t;
 constexpr int kAttributeCount = 20;
 constexpr AttributeSet kAttributeMask = (AttributeSet{1} << kAttributeCount) - 1;
 extern const std::array<const char*, kAttributeCount> AttributeNames;
 
-struct FontRecord : Streamable {
+struct FontRecord final : Streamable {
   static constexpr uint16_t kTypeId = 150;
 
   LogFont16 logFont;
   uint8_t registered = 0;  // the user has classified the family; never cleared
+  bool found = false;      // only while the collection is refreshed; never stored
   AttributeSet attributes = 0;
-  bool found = false;  // only while the collection is refreshed; never stored
 
   std::string_view FaceName() const { return logFont.FaceName(); }
 
@@ -76,6 +96,24 @@ struct FontRecord : Streamable {
 // "[\]^_`" sort after the letters and a prefix sorts first. Negative when a
 // sorts first. Names end at their NUL or after 32 bytes.
 int FaceNameCompare(std::string_view a, std::string_view b);
+
+// A face name as 32 bytes read as four words, for looking at the names of
+// a large file as they go by, a word at a time: most names differ within
+// their first words and are ASCII throughout.
+class FaceNameWords {
+ public:
+  // The 32 bytes of a face name, wherever they lie.
+  void Load(const uint8_t* bytes) { std::memcpy(words_, bytes, sizeof words_); }
+
+  // Negative, 0 or positive as FaceNameCompare of the two names.
+  friend int Compare(const FaceNameWords& a, const FaceNameWords& b);
+  // No byte of the name (up to its NUL) has its high bit set.
+  bool IsAscii() const;
+
+ private:
+  std::string_view Name() const;
+  uint64_t words_[4] = {};
+};
 
 // A record matches a request when it carries every requested word; the
 // empty request matches every record.

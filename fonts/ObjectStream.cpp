@@ -13,6 +13,12 @@ long MemoryFile::Read(void* data, long size) {
   return static_cast<long>(count);
 }
 
+std::span<const uint8_t> MemoryFile::ReadPiece() {
+  const std::span<const uint8_t> rest(bytes_.data() + position_, bytes_.size() - position_);
+  position_ = bytes_.size();
+  return rest;
+}
+
 long MemoryFile::Write(const void* data, long size) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   bytes_.insert(bytes_.end(), bytes, bytes + size);
@@ -39,6 +45,14 @@ ObjectStream::ObjectStream(ByteFile* file, Direction direction) : file_(file), d
 ObjectStream::~ObjectStream() { Close(); }
 
 bool ObjectStream::Fill() {
+  const std::span<const uint8_t> piece = file_->ReadPiece();
+  if (!piece.empty()) {
+    data_ = piece.data();
+    used_ = piece.size();
+    position_ = 0;
+    return true;
+  }
+  data_ = buffer_;
   const long got = file_->Read(buffer_, static_cast<long>(kBufferSize));
   if (got < 0) {
     SetStatus(kStreamAccessError);
@@ -49,7 +63,7 @@ bool ObjectStream::Fill() {
   return got > 0;
 }
 
-void ObjectStream::ReadBytes(void* data, size_t size) {
+void ObjectStream::ReadBytesAcross(void* data, size_t size) {
   auto* target = static_cast<uint8_t*>(data);
   size_t done = 0;
   while (status_ == kStreamOk && done < size) {
@@ -58,7 +72,7 @@ void ObjectStream::ReadBytes(void* data, size_t size) {
       break;
     }
     const size_t count = std::min(size - done, used_ - position_);
-    std::memcpy(target + done, buffer_ + position_, count);
+    std::memcpy(target + done, data_ + position_, count);
     position_ += count;
     done += count;
   }
@@ -77,7 +91,7 @@ void ObjectStream::FlushBuffer() {
   used_ = 0;
 }
 
-void ObjectStream::WriteBytes(const void* data, size_t size) {
+void ObjectStream::WriteBytesAcross(const void* data, size_t size) {
   const auto* source = static_cast<const uint8_t*>(data);
   while (status_ == kStreamOk && size > 0) {
     if (used_ == kBufferSize) FlushBuffer();
@@ -87,12 +101,6 @@ void ObjectStream::WriteBytes(const void* data, size_t size) {
     source += count;
     size -= count;
   }
-}
-
-int16_t ObjectStream::ReadWord() {
-  uint8_t bytes[2];
-  ReadBytes(bytes, sizeof bytes);
-  return static_cast<int16_t>(bytes[0] | (bytes[1] << 8));
 }
 
 void ObjectStream::WriteWord(int16_t value) {

@@ -1,11 +1,14 @@
 // The object stream of the font information file: a file read or written
-// through a 1024-byte buffer, with a status that sticks at the first error,
+// through a 1024-byte buffer (or read where its bytes lie, when the file
+// holds them in memory), with a status that sticks at the first error,
 // and objects written as a 16-bit type id followed by their fields. No
 // Windows here: the file underneath is a ByteFile.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,11 @@ class ByteFile {
   virtual long Write(const void* data, long size) = 0;
   // Puts everything written on the disk; false when that failed.
   virtual bool Flush() = 0;
+  // The next bytes, as many as the file has at hand, where it keeps them
+  // until the next call: the stream reads them there instead of copying
+  // them through its buffer. Empty when it has none at hand; the stream
+  // then calls Read, which tells the end of the file or an error.
+  virtual std::span<const uint8_t> ReadPiece() { return {}; }
 };
 
 // A file held in memory: the font information file between the disk and
@@ -45,6 +53,7 @@ class MemoryFile : public ByteFile {
   long Read(void* data, long size) override;
   long Write(const void* data, long size) override;
   bool Flush() override { return true; }
+  std::span<const uint8_t> ReadPiece() override;
   // Room for a content whose size is known, taken at once.
   void Reserve(size_t size) { bytes_.reserve(size); }
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
@@ -87,9 +96,42 @@ class ObjectStream {
     if (status_ == kStreamOk) status_ = status;
   }
 
-  void ReadBytes(void* data, size_t size);
-  void WriteBytes(const void* data, size_t size);
-  int16_t ReadWord();
+  // Inline while the bytes are at hand (or the room, for a write), which
+  // is every call but the few that cross the end of a buffer: a large file
+  // is a loop of small reads and writes.
+  void ReadBytes(void* data, size_t size) {
+    if (status_ == kStreamOk && size <= used_ - position_) {
+      std::memcpy(data, data_ + position_, size);
+      position_ += size;
+      return;
+    }
+    ReadBytesAcross(data, size);
+  }
+  void WriteBytes(const void* data, size_t size) {
+    if (status_ == kStreamOk && size <= kBufferSize - used_) {
+      std::memcpy(buffer_ + used_, data, size);
+      used_ += size;
+      return;
+    }
+    WriteBytesAcross(data, size);
+  }
+  // The next size bytes where they lie, when they are at hand (the caller
+  // reads them there, before any other read); otherwise they are copied
+  // into spare, which answers, as ReadBytes would.
+  const uint8_t* ReadInPlace(uint8_t* spare, size_t size) {
+    if (status_ == kStreamOk && size <= used_ - position_) {
+      const uint8_t* at = data_ + position_;
+      position_ += size;
+      return at;
+    }
+    ReadBytesAcross(spare, size);
+    return spare;
+  }
+  int16_t ReadWord() {
+    uint8_t bytes[2];
+    ReadBytes(bytes, sizeof bytes);
+    return static_cast<int16_t>(bytes[0] | (bytes[1] << 8));
+  }
   void WriteWord(int16_t value);
   uint8_t ReadByte();
   void WriteByte(uint8_t value);
@@ -110,6 +152,8 @@ class ObjectStream {
 
  private:
   bool Fill();
+  void ReadBytesAcross(void* data, size_t size);
+  void WriteBytesAcross(const void* data, size_t size);
   void FlushBuffer();
 
   ByteFile* file_;
@@ -117,8 +161,9 @@ class ObjectStream {
   int16_t status_ = kStreamOk;
   bool closed_ = false;
   uint8_t buffer_[kBufferSize];
-  size_t used_ = 0;      // bytes in the buffer
-  size_t position_ = 0;  // next byte to read from the buffer
+  const uint8_t* data_ = buffer_;  // what is read: the buffer, or a piece of the file
+  size_t used_ = 0;                // bytes there
+  size_t position_ = 0;            // next byte to read there
 };
 
 }  // namespace qv

@@ -3,8 +3,12 @@
 // layout, and every kind of damaged file.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fonts/FontCollection.h"
@@ -62,12 +66,47 @@ TEST(FaceNameCompareTest, OrdersAsTheTableSays) {
       {"Abc", "Abd", -1},
       {"B", "a", 1},
       {"", "A", -1},
+      {"Generated Family 00017", "Generated Family 00018", -1},  // past the first words
+      {"Generated family b", "GENERATED FAMILY A", 1},          // case alone, then a letter
+      {"Thirty-one bytes of a long name", "Thirty-one bytes of a long name!", -1},
+      {"Thirty-two bytes of a long name!", "thirty-two bytes of a long name!", 0},
   };
+  // The file's 32 bytes of a name, with bytes behind its NUL as an older
+  // program may have left them.
+  const auto fileName = [](std::string_view name, char behind) {
+    std::array<uint8_t, 32> bytes;
+    bytes.fill(static_cast<uint8_t>(behind));
+    std::memcpy(bytes.data(), name.data(), name.size());
+    if (name.size() < bytes.size()) bytes[name.size()] = 0;
+    return bytes;
+  };
+  const auto sign = [](int order) { return (order > 0) - (order < 0); };
   for (const Case& c : cases) {
-    const int order = qv::FaceNameCompare(c.a, c.b);
-    EXPECT_EQ((order > 0) - (order < 0), c.sign) << c.a << " / " << c.b;
-    const int reverse = qv::FaceNameCompare(c.b, c.a);
-    EXPECT_EQ((reverse > 0) - (reverse < 0), -c.sign) << c.b << " / " << c.a;
+    EXPECT_EQ(sign(qv::FaceNameCompare(c.a, c.b)), c.sign) << c.a << " / " << c.b;
+    EXPECT_EQ(sign(qv::FaceNameCompare(c.b, c.a)), -c.sign) << c.b << " / " << c.a;
+    // A file's names, compared a word at a time as they go by, in the same order.
+    const std::array<uint8_t, 32> a = fileName(c.a, 'x'), b = fileName(c.b, '\xFF');
+    qv::FaceNameWords wordsA, wordsB;
+    wordsA.Load(a.data());
+    wordsB.Load(b.data());
+    EXPECT_EQ(sign(Compare(wordsA, wordsB)), c.sign) << c.a << " / " << c.b;
+    EXPECT_EQ(sign(Compare(wordsB, wordsA)), -c.sign) << c.b << " / " << c.a;
+  }
+}
+
+TEST(FaceNameWordsTest, AsciiUpToTheNameEnd) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {std::string_view("Arial\0\xE9\xE9", 8), true},  // what lies behind the NUL does not count
+      {"\xC3\xA9tude", false},
+      {"Generated Family 0001\xE9", false},
+      {"Thirty-two bytes of a long name!", true},
+  };
+  for (const auto& [name, ascii] : cases) {
+    std::array<uint8_t, 32> bytes{};
+    std::memcpy(bytes.data(), name.data(), name.size());
+    qv::FaceNameWords words;
+    words.Load(bytes.data());
+    EXPECT_EQ(words.IsAscii(), ascii) << name;
   }
 }
 
