@@ -1,5 +1,7 @@
 #include "fonts/FontInfoFile.h"
 
+#include <algorithm>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -15,61 +17,70 @@ namespace qv {
 
 namespace {
 
-// The file on the disk under a reading stream, read a large piece at a
-// time into one buffer where the stream reads it in place. A call of the
-// system per 1024 bytes of the stream was most of a large file's load; the
-// whole file read into fresh memory first cost as much again in faulting
-// that memory in.
-class DiskReader : public ByteFile {
+// The file on the disk under the stream, taken a large piece at a time
+// through one buffer: read into it, where the stream reads in place, or
+// gathered in it from the stream's writes. A call of the system for every
+// 1024 bytes of the stream was most of a large file's time; the whole file
+// held in fresh memory instead cost as much again in faulting it in.
+class DiskFile : public ByteFile {
  public:
-  explicit DiskReader(HANDLE file) : file_(file), piece_(kPieceBytes) {}
+  explicit DiskFile(HANDLE file) : file_(file), piece_(kPieceBytes) {}
 
   long Read(void* data, long size) override {
     DWORD got = 0;
     if (!ReadFile(file_, data, static_cast<DWORD>(size), &got, nullptr)) return -1;
     return static_cast<long>(got);
   }
-  long Write(const void*, long) override { return -1; }
-  bool Flush() override { return false; }
   std::span<const uint8_t> ReadPiece() override {
     DWORD got = 0;
     if (!ReadFile(file_, piece_.data(), kPieceBytes, &got, nullptr)) return {};
     return {piece_.data(), got};
   }
+  // Reports a refused write as -1 and a disk that took too few bytes as
+  // none taken, when the gathered piece goes out.
+  long Write(const void* data, long size) override {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (long done = 0; done < size;) {
+      if (gathered_ == piece_.size()) {
+        const int status = WriteGathered();
+        if (status != kStreamOk) return status == kStreamAccessError ? -1 : 0;
+      }
+      const size_t count = std::min(static_cast<size_t>(size - done), piece_.size() - gathered_);
+      std::memcpy(piece_.data() + gathered_, bytes + done, count);
+      gathered_ += count;
+      done += static_cast<long>(count);
+    }
+    return size;
+  }
+  bool Flush() override { return WriteGathered() == kStreamOk && FlushFileBuffers(file_); }
 
  private:
   static constexpr DWORD kPieceBytes = 64 * 1024;
+
+  int WriteGathered() {
+    size_t done = 0;
+    while (done < gathered_) {
+      DWORD taken = 0;
+      if (!WriteFile(file_, piece_.data() + done, static_cast<DWORD>(gathered_ - done), &taken, nullptr)) {
+        return kStreamAccessError;
+      }
+      if (taken == 0) return kStreamWriteError;
+      done += taken;
+    }
+    gathered_ = 0;
+    return kStreamOk;
+  }
+
   HANDLE file_;
   std::vector<uint8_t> piece_;
+  size_t gathered_ = 0;
 };
-
-// The bytes in one call of the system (more only when the system takes
-// fewer); answers the stream's status.
-int WriteWhole(const KernelHandle& file, const std::vector<uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD taken = 0;
-    if (!WriteFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &taken, nullptr)) {
-      return kStreamAccessError;
-    }
-    if (taken == 0) return kStreamWriteError;
-    done += taken;
-  }
-  return FlushFileBuffers(file.Get()) ? kStreamOk : kStreamAccessError;
-}
 
 // Writes the collection to a new file beside path, named after it; its name
 // in temporary. Named by the program rather than the system's temporary
 // name call, whose answer holds at most MAX_PATH bytes: too few for a long
-// folder of non-Latin letters. The stream writes into memory, the file
-// takes it all at once. Answers the stream's status.
+// folder of non-Latin letters. Answers the stream's status.
 int WriteTemporary(const std::string& path, const FontCollection& collection, std::string& temporary) {
-  MemoryFile content;
-  content.Reserve(9 + 57 * static_cast<size_t>(collection.Count()));
-  ObjectStream stream(&content, ObjectStream::Direction::Write);
-  WriteFontInfo(stream, collection);
-  int status = stream.Close();
-  if (status != kStreamOk) return status;
   temporary = path + "." + std::to_string(GetCurrentProcessId()) + ".new";
   KernelHandle file(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                               nullptr));
@@ -77,7 +88,13 @@ int WriteTemporary(const std::string& path, const FontCollection& collection, st
     temporary.clear();
     return kStreamOpenError;
   }
-  status = WriteWhole(file, content.Bytes());
+  int status = kStreamOk;
+  {
+    DiskFile disk(file.Get());
+    ObjectStream stream(&disk, ObjectStream::Direction::Write);
+    WriteFontInfo(stream, collection);
+    status = stream.Close();
+  }
   if (!file.Close() && status == kStreamOk) status = kStreamAccessError;
   return status;
 }
@@ -124,7 +141,7 @@ std::unique_ptr<FontCollection> LoadFontInfo(const std::string& path, HWND owner
   }
   FontInfoContent content;
   {
-    DiskReader disk(file.Get());
+    DiskFile disk(file.Get());
     ObjectStream stream(&disk, ObjectStream::Direction::Read);
     content = ReadFontInfo(stream);
   }

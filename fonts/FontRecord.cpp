@@ -73,6 +73,8 @@ int Compare(const FaceNameWords& a, const FaceNameWords& b) {
 }
 
 bool FaceNameWords::IsAscii() const {
+  // Nearly always so for all 32 bytes, the NUL and the zeros behind it too.
+  if (((words_[0] | words_[1] | words_[2] | words_[3]) & kHighBits) == 0) return true;
   for (uint64_t word : words_) {
     const uint64_t nul = NulMarks(word);
     // The bytes before the first NUL, or all eight.
