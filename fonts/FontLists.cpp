@@ -19,6 +19,8 @@ bool FillFontList(HWND dialog, int listId, const FontCollection& collection, Att
 }
 
 void AddAttributeNames(HWND list) {
+  // Drawn once when all are in, not invalidated word by word.
+  const DrawingOff drawingOff(list);
   const ListBox box(list);
   for (const char* word : AttributeNames) box.Add(word);
 }

@@ -18,10 +18,16 @@ WindowObject* WindowObject::FromHandle(HWND window) {
 void WindowObject::Bind(HWND window) {
   hwnd_ = window;
   SetPropA(window, kObjectProperty, this);
+  SetWindowLongPtrA(window, selfSlot_, reinterpret_cast<LONG_PTR>(this));
 }
 
 void WindowObject::Unbind() {
-  if (hwnd_) RemovePropA(hwnd_, kObjectProperty);
+  if (hwnd_) {
+    RemovePropA(hwnd_, kObjectProperty);
+    // An object deleted before its window: the messages of the window's
+    // destruction must not find it.
+    SetWindowLongPtrA(hwnd_, selfSlot_, 0);
+  }
   hwnd_ = nullptr;
 }
 
@@ -50,7 +56,7 @@ bool Window::Create(const char* className, const char* title, DWORD style, DWORD
 }
 
 LRESULT CALLBACK Window::WindowProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
-  auto* self = static_cast<Window*>(FromHandle(window));
+  auto* self = static_cast<Window*>(FromSlot(window, GWLP_USERDATA));
   if (!self && id == WM_NCCREATE) {
     self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
     if (self) self->Bind(window);
@@ -95,7 +101,7 @@ bool AnswersDirectly(UINT id) {
 }  // namespace
 
 INT_PTR CALLBACK Dialog::DialogProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
-  auto* self = static_cast<Dialog*>(FromHandle(window));
+  auto* self = static_cast<Dialog*>(FromSlot(window, DWLP_USER));
   if (!self && id == WM_INITDIALOG) {
     self = reinterpret_cast<Dialog*>(lParam);
     if (self) self->Bind(window);

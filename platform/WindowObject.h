@@ -56,7 +56,9 @@ struct OnCommand {
 
 class WindowObject {
  public:
-  WindowObject() = default;
+  // selfSlot: the window long that holds the object for the window's own
+  // procedure (GWLP_USERDATA for a window, DWLP_USER for a dialog).
+  explicit WindowObject(int selfSlot) : selfSlot_(selfSlot) {}
   virtual ~WindowObject();
   WindowObject(const WindowObject&) = delete;
   WindowObject& operator=(const WindowObject&) = delete;
@@ -71,7 +73,8 @@ class WindowObject {
   // how the program's list of open tool windows learns of a closed one.
   using DestroyNotice = void (*)(HWND window);
   void SetDestroyNotice(DestroyNotice notice) { destroyNotice_ = notice; }
-  // The object bound to a window of this program, or null.
+  // The object bound to a window of this program, or null; any window may
+  // be asked, the program's own or not.
   static WindowObject* FromHandle(HWND window);
 
   // The dispatch over one class's tables (see TableWindow below).
@@ -88,6 +91,13 @@ class WindowObject {
   virtual LRESULT CallDefault(const Message& message) = 0;
 
 
+  // The object as its own window procedure finds it: read from the window's
+  // memory rather than asked of the system's property list, a round trip to
+  // the window server under Wine on every message.
+  static WindowObject* FromSlot(HWND window, int selfSlot) {
+    return reinterpret_cast<WindowObject*>(GetWindowLongPtrA(window, selfSlot));
+  }
+
   void Bind(HWND window);
   void Unbind();
   // The window is gone: tells the destroy notice, unbinds, and deletes a
@@ -98,6 +108,7 @@ class WindowObject {
 
  private:
   HWND hwnd_ = nullptr;
+  int selfSlot_;
   int status_ = 0;
   bool deleteWithWindow_ = false;
   DestroyNotice destroyNotice_ = nullptr;
@@ -109,6 +120,7 @@ bool RegisterWindowClass(const WNDCLASSEXA& windowClass);
 // A window of a class that this program registers.
 class Window : public WindowObject {
  public:
+  Window() : WindowObject(GWLP_USERDATA) {}
   // Creates the window; false (and status -1) when it could not be made.
   bool Create(const char* className, const char* title, DWORD style, DWORD exStyle, int x, int y,
               int width, int height, HWND parent, HMENU menu = nullptr);
@@ -122,7 +134,7 @@ class Window : public WindowObject {
 // A dialog from a template. Run modally or made modeless by the application.
 class Dialog : public WindowObject {
  public:
-  explicit Dialog(const char* templateName) : templateName_(templateName) {}
+  explicit Dialog(const char* templateName) : WindowObject(DWLP_USER), templateName_(templateName) {}
   const char* TemplateName() const { return templateName_.c_str(); }
   void SetModal(bool modal) { modal_ = modal; }
 

@@ -54,6 +54,10 @@ void DestroyToolWindows() {
 
 bool RegisterToolWindowClass(const char* className, const char* iconName) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
+  // Every opening asks: the icon and cursor are loaded only for the first.
+  WNDCLASSEXA existing{};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExA(instance, className, &existing)) return true;
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_HREDRAW | CS_VREDRAW;

@@ -39,11 +39,16 @@ FileChoice ChooseFilePlace(const FilePlaces& places) {
 }
 
 std::string UserFilesFolder() {
-  // Asked in UTF-16: the narrow call's MAX_PATH bytes can be too few for a
-  // user name of non-Latin letters in UTF-8.
-  wchar_t appData[MAX_PATH];
-  if (SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData) != S_OK) return {};
-  return Narrow(appData) + "\\" + kProductName;
+  // Asked once: where the user's roaming folder lies is fixed for his
+  // session, and the shell's answer costs several registry reads and a
+  // write on every call. Asked in UTF-16: the narrow call's MAX_PATH bytes
+  // can be too few for a user name of non-Latin letters in UTF-8.
+  static const std::string folder = [] {
+    wchar_t appData[MAX_PATH];
+    if (SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData) != S_OK) return std::string();
+    return Narrow(appData) + "\\" + kProductName;
+  }();
+  return folder;
 }
 
 std::string LocateUserFile(const std::string& sharedPath, const std::string& sharedName) {
@@ -52,8 +57,11 @@ std::string LocateUserFile(const std::string& sharedPath, const std::string& sha
   if (slash == std::string::npos || userFolder.empty()) return sharedName;
   const std::string userPath = userFolder + sharedPath.substr(slash);
 
-  const FileChoice choice =
-      ChooseFilePlace({FileExists(userPath), FolderTakesWrites(sharedPath), FileExists(sharedPath)});
+  // The shared folder is asked anew each time, and only when the user has
+  // no copy of his own: rights given or taken between two openings count.
+  const bool userCopyExists = FileExists(userPath);
+  const FileChoice choice = ChooseFilePlace(
+      {userCopyExists, !userCopyExists && FolderTakesWrites(sharedPath), FileExists(sharedPath)});
   if (choice == FileChoice::Shared) return sharedName;
   if (choice == FileChoice::UserCopy) return userPath;
   if (!CreateDirectoryA(userFolder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return sharedName;
