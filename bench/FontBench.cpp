@@ -10,7 +10,9 @@
 //      installed ones), shown until no message is left and closed, against
 //      a floor: the file read bare, one bare enumeration of the families and
 //      a bare modeless dialog with one list box of the same names, shown and
-//      destroyed the same way.
+//      destroyed the same way; and that floor beside the Font Manager's own
+//      dialog template, its 14 controls made with a procedure that does
+//      nothing but fill the list.
 // With --installed only the third, on a file of the installed families:
 // scripts/bench.sh runs it in the prefix with a thousand more families.
 #include <windows.h>
@@ -159,18 +161,45 @@ std::vector<WORD> BareTemplate() {
   return words;
 }
 
-INT_PTR CALLBACK BareDialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+// The names and the list they go in: a dialog fills its lists as it is
+// made, before it shows.
+struct DialogContent {
+  const std::vector<std::string>* names;
+  int listId;
+};
 
-void BareDialog(const std::vector<WORD>& dialogTemplate, const std::vector<std::string>& names) {
-  HWND dialog = CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
-                                           reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()), nullptr,
-                                           &BareDialogProc, 0);
-  HWND list = GetDlgItem(dialog, 102);
-  for (const std::string& name : names) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+INT_PTR CALLBACK FillingDialogProc(HWND dialog, UINT message, WPARAM, LPARAM parameter) {
+  if (message != WM_INITDIALOG) return FALSE;
+  const auto* content = reinterpret_cast<const DialogContent*>(parameter);
+  HWND list = GetDlgItem(dialog, content->listId);
+  for (const std::string& name : *content->names) {
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+  }
+  return TRUE;
+}
+
+// Shown until nothing is left to do, and destroyed.
+void ShowAndDestroy(HWND dialog) {
   ShowWindow(dialog, SW_SHOW);
   Pump();
   DestroyWindow(dialog);
   Pump();
+}
+
+void BareDialog(const std::vector<WORD>& dialogTemplate, const std::vector<std::string>& names) {
+  const DialogContent content{&names, 102};
+  ShowAndDestroy(CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
+                                            reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()), nullptr,
+                                            &FillingDialogProc, reinterpret_cast<LPARAM>(&content)));
+}
+
+// The Font Manager's own dialog template, its 14 controls as the program's
+// resources make them, with a procedure that does nothing but fill the
+// Fonts list: what the window costs before the program does anything.
+void TemplateAlone(const std::vector<std::string>& names) {
+  const DialogContent content{&names, qv::FontManagerDialog::kFontsList};
+  ShowAndDestroy(CreateDialogParamA(GetModuleHandleA(nullptr), qv::FontManagerDialog::kTemplate, nullptr,
+                                    &FillingDialogProc, reinterpret_cast<LPARAM>(&content)));
 }
 
 void OpenAndClose() {
@@ -209,16 +238,25 @@ void BenchOpening(const char* number, const char* what, const qv::FontCollection
   Pump();
   const std::vector<WORD> dialogTemplate = BareTemplate();
   BareDialog(dialogTemplate, names);
-  const auto open = InTurns(9, &OpenAndClose, [&] {
+  const auto floor = [&] {
     BareRead(programFile);
     BareEnumeration();
     BareDialog(dialogTemplate, names);
-  });
+  };
+  const auto open = InTurns(9, &OpenAndClose, floor);
+  // The same beside the window's own template made bare: under Wine a
+  // window costs round trips to the window server, whatever it shows.
+  const auto alone = InTurns(9, [&] {
+    BareRead(programFile);
+    BareEnumeration();
+    TemplateAlone(names);
+  }, floor);
   Restore(programFile, kept);
   std::printf("%s Font Manager on a file of %d records %s (%zu bytes), %zu families listed (median of 9, in turns)\n"
-              "   opened, shown and closed %9.0f us   floor %9.0f us   ratio %.2fx\n",
+              "   opened, shown and closed %9.0f us   floor %9.0f us   ratio %.2fx\n"
+              "   its dialog template alone (file read, enumeration, the same names) %9.0f us, %.2fx the floor\n",
               number, collection.Count(), what, bytes.size(), names.size(), open[0], open[1],
-              open[0] / open[1]);
+              open[0] / open[1], alone[0], alone[0] / alone[1]);
 }
 
 void BenchFile(const std::string& folder) {
