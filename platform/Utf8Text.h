@@ -5,10 +5,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
-#include <type_traits>
 
 namespace qv {
 
@@ -26,25 +23,8 @@ constexpr bool IsUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 
 
 // Whether the bytes are well-formed UTF-8 (plain ASCII is).
 constexpr bool IsValidUtf8(std::string_view text) {
-  // Most texts are ASCII throughout: eight bytes at a time (the last eight
-  // overlapping the word before) until a byte with its high bit set, which
-  // is where the checks below begin.
-  std::size_t i = 0;
-  if (!std::is_constant_evaluated() && text.size() >= 8) {
-    const auto ascii = [&](std::size_t at) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + at, sizeof word);
-      return (word & 0x8080808080808080) == 0;
-    };
-    while (i + 8 <= text.size() && ascii(i)) i += 8;
-    if (i + 8 > text.size() && ascii(text.size() - 8)) return true;
-  }
-  while (i < text.size()) {
+  for (std::size_t i = 0; i < text.size();) {
     const auto first = static_cast<unsigned char>(text[i]);
-    if (first < 0x80) {
-      ++i;
-      continue;
-    }
     const std::size_t length = Utf8SequenceLength(first);
     if (length == 0 || i + length > text.size()) return false;
     for (std::size_t k = 1; k < length; ++k) {
