@@ -7,16 +7,10 @@
 
 namespace qv {
 
-namespace {
-
-constexpr const char* kViewProperty = "QV.FontSampleView";
-
-}  // namespace
-
 FontSampleView::~FontSampleView() {
   if (control_ && IsWindow(control_) && previousProc_) {
     SetWindowLongPtrA(control_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
-    RemovePropA(control_, kViewProperty);
+    SetWindowLongPtrA(control_, GWLP_USERDATA, 0);
   }
 }
 
@@ -26,7 +20,10 @@ void FontSampleView::Bind(HWND dialog) {
   fontSource_ = nullptr;
   sampleText_[0] = 0;
   if (!control_) return;
-  SetPropA(control_, kViewProperty, this);
+  // The view in the control's own memory, which a static control leaves
+  // to its user: read on every message without a round trip to the window
+  // server, as a property would cost under Wine.
+  SetWindowLongPtrA(control_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   previousProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(control_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FontSampleView::ControlProc)));
 }
@@ -46,7 +43,7 @@ void FontSampleView::Repaint() const {
 }
 
 LRESULT CALLBACK FontSampleView::ControlProc(HWND control, UINT id, WPARAM wParam, LPARAM lParam) {
-  auto* view = static_cast<FontSampleView*>(GetPropA(control, kViewProperty));
+  auto* view = reinterpret_cast<FontSampleView*>(GetWindowLongPtrA(control, GWLP_USERDATA));
   if (!view) return DefWindowProcA(control, id, wParam, lParam);
   const WNDPROC previous = view->previousProc_;
   switch (id) {
@@ -57,7 +54,7 @@ LRESULT CALLBACK FontSampleView::ControlProc(HWND control, UINT id, WPARAM wPara
       return 1;  // the paint covers every pixel
     case WM_NCDESTROY:
       SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-      RemovePropA(control, kViewProperty);
+      SetWindowLongPtrA(control, GWLP_USERDATA, 0);
       view->control_ = nullptr;
       break;
     default:
