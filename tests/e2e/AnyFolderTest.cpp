@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/FontManagerSteps.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestSettings.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace qvtest;
 
-constexpr int kFontsList = 102, kMemberList = 107, kSave = 110;
 constexpr const char* kProgramName = "QV \xD0\x9F\xD0\xB0\xD0\xBD\xD0\xB5\xD0\xBB\xD1\x8C \xE9\x9D\xA2\xE6\x9D\xBF.EXE";
 
 size_t Characters(const std::string& text) {
@@ -67,11 +67,6 @@ class AnyFolderTest : public ::testing::Test {
     for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) RemoveDirectoryA(folder->c_str());
   }
 
-  HWND OpenFontManager(const RunningPanel& running) {
-    ClickPanelButton(running.panel, 3);
-    return WaitForWindow(running.program->Id(), "bordlg_qvfontman", "Font Manager");
-  }
-
   SettingsRestorer settings_;
   std::vector<std::string> folders_;
   std::string folder_;
@@ -93,11 +88,7 @@ TEST_F(AnyFolderTest, StartsKeepsItsFontTagsAndListsAndCopiesItsOwnName) {
   const std::string fontInfo = folder_ + "\\FONTINFO.DAT";
   HWND fonts = OpenFontManager(running);
   ASSERT_NE(fonts, nullptr);
-  ASSERT_GT(SendDlgItemMessageA(fonts, kFontsList, LB_GETCOUNT, 0, 0), 0);
-  ClickListLine(GetDlgItem(fonts, kFontsList), 0);
-  ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(fonts, kFontsList, LB_GETCURSEL, 0, 0) == 0; }));
-  ClickListLine(GetDlgItem(fonts, kMemberList), 1);
-  ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(fonts, kMemberList, LB_GETSEL, 1, 0) > 0; }));
+  ASSERT_TRUE(TagFirstFamily(fonts));
   ClickControl(fonts, kSave);
   ASSERT_TRUE(WaitUntil([&] { return Exists(fontInfo); }));
   PostMessageA(running.panel, WM_COMMAND, 100, 0);
@@ -109,7 +100,7 @@ TEST_F(AnyFolderTest, StartsKeepsItsFontTagsAndListsAndCopiesItsOwnName) {
   fonts = OpenFontManager(running);
   ASSERT_NE(fonts, nullptr);
   ClickListLine(GetDlgItem(fonts, kFontsList), 0);
-  EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(fonts, kMemberList, LB_GETSEL, 1, 0) > 0; }));
+  EXPECT_TRUE(WaitUntil([&] { return ListLineSelected(fonts, kMemberList, 1); }));
   PostMessageA(fonts, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(fonts); }));
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/e2e/FontManagerSteps.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/TestSettings.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using namespace qvtest;
 
-constexpr int kFontsList = 102, kMemberList = 107, kFind = 111, kRegistered = 112;
 constexpr int kCrazyFont = 19;  // the last word of the Member list
 
 
@@ -36,8 +36,7 @@ TEST_F(CrowdedFontManagerTest, TheLastOfAThousandFamiliesIsTaggedAndFound) {
   RunningPanel running = StartPanel(qvtest::ProgramFile("QVPANEL.EXE"));
   ASSERT_NE(running.panel, nullptr);
   const DWORD id = running.program->Id();
-  ClickPanelButton(running.panel, 3);
-  HWND manager = WaitForWindow(id, "bordlg_qvfontman", "Font Manager");
+  HWND manager = OpenFontManager(running);
   ASSERT_NE(manager, nullptr);
   HWND fonts = GetDlgItem(manager, kFontsList);
   const int count = static_cast<int>(SendMessageA(fonts, LB_GETCOUNT, 0, 0));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fonts/FontInfoFormat.h"
+#include "tests/e2e/FontManagerSteps.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestSettings.h"
@@ -18,12 +19,6 @@
 namespace {
 
 using namespace qvtest;
-
-constexpr int kFontsList = 102, kMemberList = 107, kSave = 110, kRegistered = 112;
-
-bool Selected(HWND dialog, int listId, int item) {
-  return SendDlgItemMessageA(dialog, listId, LB_GETSEL, static_cast<WPARAM>(item), 0) > 0;
-}
 
 class FontManagerEndToEndTest : public ::testing::Test {
  protected:
@@ -34,11 +29,6 @@ class FontManagerEndToEndTest : public ::testing::Test {
   }
   void TearDown() override { WriteFileBytes(path_, saved_); }
 
-  HWND OpenFromPanel(const RunningPanel& running) {
-    ClickPanelButton(running.panel, 3);
-    return WaitForWindow(running.program->Id(), "bordlg_qvfontman", "Font Manager");
-  }
-
   SettingsRestorer settings_;
   const std::string program_ = qvtest::ProgramFile("QVPANEL.EXE");
   const std::string path_ = qvtest::ProgramFile("FONTINFO.DAT");
@@ -48,14 +38,11 @@ class FontManagerEndToEndTest : public ::testing::Test {
 TEST_F(FontManagerEndToEndTest, TagsSavedByClickingAreBackAfterReopening) {
   RunningPanel running = StartPanel(program_);
   ASSERT_NE(running.panel, nullptr);
-  HWND window = OpenFromPanel(running);
+  HWND window = OpenFontManager(running);
   ASSERT_NE(window, nullptr);
-  ASSERT_GT(SendDlgItemMessageA(window, kFontsList, LB_GETCOUNT, 0, 0), 0);
 
   // The first family, then "Sans-serif" in the Member list, then Save.
-  ClickListLine(GetDlgItem(window, kFontsList), 0);
-  ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(window, kFontsList, LB_GETCURSEL, 0, 0) == 0; }));
-  ClickListLine(GetDlgItem(window, kMemberList), 1);
+  ASSERT_TRUE(TagFirstFamily(window));
   ASSERT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(window, kRegistered) == BST_CHECKED; }));
   ClickControl(window, kSave);
   ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(path_).has_value(); }));
@@ -64,17 +51,17 @@ TEST_F(FontManagerEndToEndTest, TagsSavedByClickingAreBackAfterReopening) {
   PostMessageA(window, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(window); }));
 
-  window = OpenFromPanel(running);
+  window = OpenFontManager(running);
   ASSERT_NE(window, nullptr);
   ClickListLine(GetDlgItem(window, kFontsList), 0);
-  EXPECT_TRUE(WaitUntil([&] { return Selected(window, kMemberList, 1); }));
-  EXPECT_FALSE(Selected(window, kMemberList, 0));
+  EXPECT_TRUE(WaitUntil([&] { return ListLineSelected(window, kMemberList, 1); }));
+  EXPECT_FALSE(ListLineSelected(window, kMemberList, 0));
   EXPECT_EQ(IsDlgButtonChecked(window, kRegistered), static_cast<UINT>(BST_CHECKED));
 
   // An unsaved tag, then the panel's Close: the question comes first, and
   // Cancel keeps the program running.
   ClickListLine(GetDlgItem(window, kMemberList), 0);
-  ASSERT_TRUE(WaitUntil([&] { return Selected(window, kMemberList, 0); }));
+  ASSERT_TRUE(WaitUntil([&] { return ListLineSelected(window, kMemberList, 0); }));
   PostMessageA(running.panel, WM_COMMAND, 100, 0);
   HWND question = nullptr;
   ASSERT_TRUE(WaitUntil([&] {

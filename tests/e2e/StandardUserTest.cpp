@@ -14,6 +14,7 @@
 
 #include "fonts/FontInfoFormat.h"
 #include "platform/ProgramDirectory.h"
+#include "tests/e2e/FontManagerSteps.h"
 #include "tests/e2e/RunningProgram.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestSettings.h"
@@ -23,7 +24,6 @@ namespace {
 using namespace qvtest;
 
 constexpr int kProgramList = 101, kNew = 103;
-constexpr int kFontsList = 102, kMemberList = 107, kSave = 110;
 
 std::string UserFolder() {
   char appData[MAX_PATH] = "";
@@ -55,19 +55,11 @@ void PressIn(HWND dialog, int id) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
-bool Selected(HWND dialog, int listId, int item) {
-  return SendDlgItemMessageA(dialog, listId, LB_GETSEL, static_cast<WPARAM>(item), 0) > 0;
-}
-
 class StandardUserTest : public ::testing::Test {
  protected:
   HWND OpenRunProgram(const RunningPanel& running) {
     ClickPanelButton(running.panel, 1);
     return WaitForWindow(running.program->Id(), "", "Run program");
-  }
-  HWND OpenFontManager(const RunningPanel& running) {
-    ClickPanelButton(running.panel, 3);
-    return WaitForWindow(running.program->Id(), "bordlg_qvfontman", "Font Manager");
   }
   // Close, answering No to a question about unsaved tags should one come.
   static DWORD Close(RunningPanel& running) {
@@ -112,11 +104,7 @@ TEST_F(StandardUserTest, EntryAndTagsAreKeptInTheUsersFolder) {
 
   HWND fonts = OpenFontManager(running);
   ASSERT_NE(fonts, nullptr);
-  ASSERT_GT(SendDlgItemMessageA(fonts, kFontsList, LB_GETCOUNT, 0, 0), 0);
-  ClickListLine(GetDlgItem(fonts, kFontsList), 0);
-  ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(fonts, kFontsList, LB_GETCURSEL, 0, 0) == 0; }));
-  ClickListLine(GetDlgItem(fonts, kMemberList), 1);
-  ASSERT_TRUE(WaitUntil([&] { return Selected(fonts, kMemberList, 1); }));
+  ASSERT_TRUE(TagFirstFamily(fonts));
   ClickControl(fonts, kSave);
   ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(userFonts_).has_value(); }));
   // A failed save would show its box under "ERROR!".
@@ -134,7 +122,7 @@ TEST_F(StandardUserTest, EntryAndTagsAreKeptInTheUsersFolder) {
   fonts = OpenFontManager(running);
   ASSERT_NE(fonts, nullptr);
   ClickListLine(GetDlgItem(fonts, kFontsList), 0);
-  EXPECT_TRUE(WaitUntil([&] { return Selected(fonts, kMemberList, 1); }));
+  EXPECT_TRUE(WaitUntil([&] { return ListLineSelected(fonts, kMemberList, 1); }));
   EXPECT_EQ(Close(running), 0u);
 
   // Where they are: the user's folder; the shared settings file unchanged.
