@@ -117,19 +117,6 @@ uint8_t ObjectStream::ReadByte() {
 
 void ObjectStream::WriteByte(uint8_t value) { WriteBytes(&value, 1); }
 
-uint32_t ObjectStream::ReadLong() {
-  uint8_t bytes[4];
-  ReadBytes(bytes, sizeof bytes);
-  return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-         (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
-
-void ObjectStream::WriteLong(uint32_t value) {
-  const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                            static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-  WriteBytes(bytes, sizeof bytes);
-}
-
 bool ObjectStream::AtEnd() {
   if (status_ != kStreamOk) return true;
   return position_ == used_ && !Fill();

@@ -44,8 +44,8 @@ class ByteFile {
   virtual std::span<const uint8_t> ReadPiece() { return {}; }
 };
 
-// A file held in memory: the font information file between the disk and
-// the stream, and the file of the tests, the fuzzer and the benchmark.
+// A file held in memory: the file of the tests, the fuzzer and the
+// benchmark.
 class MemoryFile : public ByteFile {
  public:
   MemoryFile() = default;
@@ -54,8 +54,6 @@ class MemoryFile : public ByteFile {
   long Write(const void* data, long size) override;
   bool Flush() override { return true; }
   std::span<const uint8_t> ReadPiece() override;
-  // Room for a content whose size is known, taken at once.
-  void Reserve(size_t size) { bytes_.reserve(size); }
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
 
  private:
@@ -135,8 +133,6 @@ class ObjectStream {
   void WriteWord(int16_t value);
   uint8_t ReadByte();
   void WriteByte(uint8_t value);
-  uint32_t ReadLong();
-  void WriteLong(uint32_t value);
   // Reading: true when the file has no byte left (or the stream failed).
   bool AtEnd();
 
